@@ -1,0 +1,27 @@
+#!/bin/bash
+# Installs what the build and the tests need on Debian 12 (as root). Idempotent.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build make python3 git
+    g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32
+    gcc-mingw-w64-i686-win32 gcc-mingw-w64-x86-64-posix binutils-mingw-w64
+    googletest
+    wine64 xvfb x11-utils imagemagick locales
+)
+if [ "${CV_WITH_BENCH:-0}" = 1 ]; then
+    packages+=(nsis hyperfine)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+echo "setup: all packages present"
