@@ -14,6 +14,8 @@ struct PayloadChunk
     unsigned int length;
 };
 
+// One embedded file. The build generates the data and the chunk table from
+// the input file; both are constant data of the program image.
 struct PayloadFile
 {
     const char* fileName;           // bare name, code page 1252
@@ -26,6 +28,11 @@ struct PayloadFile
 // Takes the product folder path (ending in a backslash); 1 on success, 0 otherwise.
 typedef int (*PayloadWriter)(const char* productDirectory);
 
+// Creates or replaces productDirectory + file->fileName with the file's
+// chunks and stamps its fixed times. 1 when the file was written whole and
+// its times were set; 0 when the path does not fit into MAX_PATH characters
+// (nothing is touched then), the file cannot be created, a write fails or
+// falls short, or the times cannot be set. What was written stays on disk.
 int WritePayloadFile(const PayloadFile* file, const char* productDirectory);
 
 #endif
