@@ -27,10 +27,14 @@ root=$(cd "$root" && pwd)
 
 make_pristine() {
     local pristine="$root/pristine"
-    [ -f "$pristine/.ready" ] && return 0
+    [ -f "$pristine/.ready-v2" ] && return 0
     rm -rf "$pristine" "$root/pristine-home"
     mkdir -p "$root/pristine-home"
     HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" wineboot -i >/dev/null 2>&1
+    # Child processes do not always inherit WINEDLLOVERRIDES: switch the menu
+    # builder off in the prefix itself, so that no run writes .desktop files.
+    HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" reg add \
+        'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d "" /f >/dev/null 2>&1
     HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wineserver" -w
     # A new prefix links the user's folders (Desktop among them) into HOME;
     # make them real folders so that every copy has its own.
@@ -40,7 +44,7 @@ make_pristine() {
         rm -f "$link"
         mkdir -p "$link"
     done
-    touch "$pristine/.ready"
+    touch "$pristine/.ready-v2"
 }
 
 (
@@ -48,7 +52,7 @@ make_pristine() {
     make_pristine
 ) 9>"$root/.pristine.lock"
 
-if [ ! -f "$root/pristine/.ready" ]; then
+if [ ! -f "$root/pristine/.ready-v2" ]; then
     echo "wine-run: could not make the Wine prefix in $root/pristine" >&2
     exit 125
 fi

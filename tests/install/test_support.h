@@ -1,0 +1,53 @@
+// Helpers shared by the install tests: the registry value of the
+// program-files folder, the Linux side of the Wine prefix, shortcuts.
+#ifndef CVINSTALLER_TESTS_INSTALL_TEST_SUPPORT_H
+#define CVINSTALLER_TESTS_INSTALL_TEST_SUPPORT_H
+
+#include <windows.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// "ProgramFilesDir" under HKLM "Software\Microsoft\Windows\CurrentVersion".
+void SetProgramFilesValue(DWORD type, const void* data, DWORD size);
+void SetProgramFilesString(const std::string& value);
+void DeleteProgramFilesValue();
+
+// Runs a /bin/sh script on the Linux side and waits until it has finished.
+// $CV_WINE_RUN is the run folder, the prefix is $CV_WINE_RUN/prefix.
+// Returns true when it finished in time with exit status 0.
+bool RunLinuxShell(const std::string& script);
+
+// The Linux path of a Windows path on drive C of this run's prefix.
+std::string LinuxPathOf(const std::string& windowsPath);
+
+// The folder of a CSIDL value as the shell gives it; empty if none.
+std::string SpecialFolder(int csidl);
+
+bool FolderExists(const std::string& path);
+bool FileExists(const std::string& path);
+// Creates a file with the given bytes; true on success.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+bool ReadWholeFile(const std::string& path, std::string* bytes);
+
+// The target path stored in a shortcut file, read back through the shell's
+// link object; empty when it cannot be loaded. COM must be initialised.
+std::string ShortcutTarget(const std::string& shortcutPath);
+
+// The names in a folder, without "." and "..".
+std::set<std::string> FolderListing(const std::string& folder);
+
+// What is on drive C: outside Windows' own folder: every folder ("dir") and
+// every file with its size and last-write time, by lower-case path.
+typedef std::map<std::string, std::string> TreeState;
+TreeState UserTreeState();
+
+// The paths added, removed or changed between two states, each with a
+// leading "+", "-" or "*".
+std::vector<std::string> TreeChanges(const TreeState& before, const TreeState& after);
+
+std::string Lower(std::string text);
+
+#endif
