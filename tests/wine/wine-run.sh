@@ -27,7 +27,7 @@ root=$(cd "$root" && pwd)
 
 make_pristine() {
     local pristine="$root/pristine"
-    [ -f "$pristine/.ready-v2" ] && return 0
+    [ -f "$pristine/.ready-v3" ] && return 0
     rm -rf "$pristine" "$root/pristine-home"
     mkdir -p "$root/pristine-home"
     HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" wineboot -i >/dev/null 2>&1
@@ -35,6 +35,10 @@ make_pristine() {
     # builder off in the prefix itself, so that no run writes .desktop files.
     HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" reg add \
         'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d "" /f >/dev/null 2>&1
+    # Without a window manager, Wine waits about two seconds whenever a managed
+    # window is hidden or destroyed; unmanaged windows close at once.
+    HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" reg add \
+        'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wineserver" -w
     # A new prefix links the user's folders (Desktop among them) into HOME;
     # make them real folders so that every copy has its own.
@@ -44,7 +48,7 @@ make_pristine() {
         rm -f "$link"
         mkdir -p "$link"
     done
-    touch "$pristine/.ready-v2"
+    touch "$pristine/.ready-v3"
 }
 
 (
@@ -52,7 +56,7 @@ make_pristine() {
     make_pristine
 ) 9>"$root/.pristine.lock"
 
-if [ ! -f "$root/pristine/.ready-v2" ]; then
+if [ ! -f "$root/pristine/.ready-v3" ]; then
     echo "wine-run: could not make the Wine prefix in $root/pristine" >&2
     exit 125
 fi

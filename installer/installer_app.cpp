@@ -1,0 +1,34 @@
+// The application object and the process-wide text object.
+#include "installer_app.h"
+
+#include "installer_dlg.h"
+#include "language_specific_text.h"
+
+BEGIN_MESSAGE_MAP(CInstallerApp, CWinApp)
+    ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+CInstallerApp::CInstallerApp() : CWinApp(nullptr)
+{
+}
+
+CInstallerApp::~CInstallerApp()
+{
+}
+
+BOOL CInstallerApp::InitInstance()
+{
+    CWinApp::Enable3dControlsStatic();
+
+    CInstallerDlg dlg(nullptr);
+    m_pMainWnd = &dlg;
+    [[maybe_unused]] INT_PTR response = dlg.DoModal();
+
+    // The dialog has done all the work; no message loop follows.
+    return FALSE;
+}
+
+// The process's two objects, constructed in this order before WinMain runs
+// and destroyed in the reverse order when the process ends.
+CInstallerApp theApp;
+CLanguageSpecificText g_languageSpecificText;
