@@ -1,0 +1,75 @@
+// Listing folder trees, to see what a program wrote.
+#include "installer_driver.h"
+#include "driver_internal.h"
+
+#include <algorithm>
+
+namespace cvdriver
+{
+
+namespace
+{
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return text;
+}
+
+void ListInto(const std::string& folder, const std::set<std::string>& skip, std::set<std::string>* entries)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+    {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        std::string path = Lower(folder + name);
+        bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        bool isLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        if (isFolder && skip.count(path))
+            continue;
+        entries->insert(isFolder ? path + "\\" : path);
+        if (isFolder && !isLink)
+            ListInto(folder + name + "\\", skip, entries);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+}
+
+std::set<std::string> ListTree(const std::string& root, const std::set<std::string>& skip)
+{
+    std::set<std::string> lowerSkip;
+    for (const std::string& path : skip)
+        lowerSkip.insert(Lower(path));
+    std::string folder = root;
+    if (folder.empty() || folder.back() != '\\')
+        folder += '\\';
+    std::set<std::string> entries;
+    ListInto(folder, lowerSkip, &entries);
+    return entries;
+}
+
+std::vector<std::string> NewEntries(const std::set<std::string>& before, const std::set<std::string>& after)
+{
+    std::vector<std::string> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    return added;
+}
+
+std::set<std::string> ListUserTree()
+{
+    return ListTree("C:\\", { "c:\\windows" });
+}
+
+bool FolderExists(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}
