@@ -12,6 +12,7 @@ int WritePayloadFile(const PayloadFile* file, const char* productDirectory)
     FILETIME lastWriteTime;
     DWORD written;
     unsigned char chunkBuffer[PAYLOAD_CHUNK_SIZE];
+    const unsigned char* chunkBytes;
     unsigned int index;
 
     // The folder, the name and the terminating zero must fit the buffer.
@@ -30,10 +31,12 @@ int WritePayloadFile(const PayloadFile* file, const char* productDirectory)
     if (fileHandle == INVALID_HANDLE_VALUE)
         return 0;
 
+    chunkBytes = file->data;
     for (index = 0; index < file->chunkCount; ++index)
     {
         const PayloadChunk* chunk = &file->chunks[index];
-        memcpy(chunkBuffer, file->data + chunk->offset, chunk->length);
+        memcpy(chunkBuffer, chunkBytes, chunk->length);
+        chunkBytes += chunk->length;
         if (!WriteFile(fileHandle, chunkBuffer, chunk->length, &written, NULL))
         {
             CloseHandle(fileHandle);

@@ -6,12 +6,13 @@
 
 #define PAYLOAD_CHUNK_SIZE 256
 
-// One run of an embedded file's bytes: where it starts in the file's data
-// and how many bytes it holds (PAYLOAD_CHUNK_SIZE, or 1 to 256 for the last).
+// One run of an embedded file's bytes: how many bytes it holds
+// (PAYLOAD_CHUNK_SIZE, or 1 to 256 for the last). The chunks follow one
+// another in the file's data without gap, so each starts where the one
+// before it ended.
 struct PayloadChunk
 {
-    unsigned int offset;
-    unsigned int length;
+    unsigned short length;
 };
 
 // One embedded file. The build generates the data and the chunk table from
@@ -19,7 +20,7 @@ struct PayloadChunk
 struct PayloadFile
 {
     const char* fileName;           // bare name, code page 1252
-    const unsigned char* data;      // the file's bytes
+    const unsigned char* data;      // the file's bytes, the chunks one after another
     const PayloadChunk* chunks;     // in file order
     unsigned int chunkCount;
     FILETIME fileTime;              // creation, last-access and last-write time

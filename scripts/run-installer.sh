@@ -34,6 +34,9 @@ fi
 start_xvfb
 trap stop_xvfb EXIT
 echo "run: no display; starting the installer in Xvfb $DISPLAY"
+# Xvfb has no window manager: let Wine draw the frame and caption itself.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+"$wineserver" -w
 "$wine" "$installer" &
 pid=$!
 

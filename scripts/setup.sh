@@ -10,7 +10,7 @@ packages=(
     wine64 xvfb x11-utils imagemagick locales
 )
 if [ "${CV_WITH_BENCH:-0}" = 1 ]; then
-    packages+=(nsis hyperfine)
+    packages+=(nsis)
 fi
 
 missing=()

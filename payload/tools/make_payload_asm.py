@@ -10,7 +10,7 @@
     make_payload_asm.py embed INPUT SYMBOL MACRO ASM HEADER
         Writes ASM, an assembler source that holds INPUT's bytes as
         <SYMBOL>Data and its chunk table as <SYMBOL>Chunks (PayloadChunk
-        entries: offset, length; every chunk 256 bytes but a last of 1 to
+        entries: the chunk lengths; every chunk 256 bytes but a last of 1 to
         256), both in the read-only data section; and HEADER, which declares
         both and defines <MACRO>_NAME (the file name in code page 1252),
         <MACRO>_SIZE and <MACRO>_CHUNK_COUNT.
@@ -157,14 +157,12 @@ def assembler_source(input_path, symbol, size):
         "    .endif",
         "",
         "    .globl CV_SYMBOL(%s)" % chunks,
-        "    .p2align 2",
+        "    .p2align 1",
         "CV_SYMBOL(%s):" % chunks,
-        "    .set cv_chunk_offset, 0",
         "    .rept %d" % full_before_last,
-        "    .long cv_chunk_offset, %d" % CHUNK,
-        "    .set cv_chunk_offset, cv_chunk_offset + %d" % CHUNK,
+        "    .short %d" % CHUNK,
         "    .endr",
-        "    .long cv_chunk_offset, %d" % last,
+        "    .short %d" % last,
         "",
     ]
     return "\n".join(lines)

@@ -51,9 +51,9 @@ TEST(PayloadEntries, EachEntryIsItsInputCutIntoChunks)
             bool last = k + 1 == file->chunkCount;
             bool lengthOk = last ? chunk.length >= 1 && chunk.length <= PAYLOAD_CHUNK_SIZE
                                  : chunk.length == PAYLOAD_CHUNK_SIZE;
-            if (chunk.offset != expectedOffset || !lengthOk)
+            if (!lengthOk)
             {
-                ADD_FAILURE() << "chunk " << k << ": offset " << chunk.offset << ", length "
+                ADD_FAILURE() << "chunk " << k << " at offset " << expectedOffset << ": length "
                               << chunk.length;
                 break;
             }
@@ -115,7 +115,7 @@ TEST(PayloadEntries, CarryTheApplicationsFileFigures)
         ASSERT_EQ(figures.chunkCount, file->chunkCount);
         const PayloadChunk& last = file->chunks[file->chunkCount - 1];
         EXPECT_EQ(figures.lastLength, last.length);
-        EXPECT_EQ(figures.size, last.offset + last.length);
+        EXPECT_EQ(figures.size, (file->chunkCount - 1) * PAYLOAD_CHUNK_SIZE + last.length);
         EXPECT_EQ(figures.timeHigh, file->fileTime.dwHighDateTime);
         EXPECT_EQ(figures.timeLow, file->fileTime.dwLowDateTime);
     }
@@ -144,7 +144,7 @@ TEST(PayloadEntries, ContentsHaveTheirFileFormatsHeaders)
     {
         SCOPED_TRACE(help->fileName);
         const PayloadChunk& last = help->chunks[help->chunkCount - 1];
-        unsigned int size = last.offset + last.length;
+        unsigned int size = (help->chunkCount - 1) * PAYLOAD_CHUNK_SIZE + last.length;
         EXPECT_EQ(0, memcmp(help->data, "\x3F\x5F\x03\x00", 4));
         EXPECT_EQ(size, ReadLe32(help->data + 12));
     }
@@ -153,7 +153,7 @@ TEST(PayloadEntries, ContentsHaveTheirFileFormatsHeaders)
     for (unsigned int k = 0; k < g_germanHelpFile.chunkCount; ++k)
     {
         const PayloadChunk& chunk = g_germanHelpFile.chunks[k];
-        if (IsAllZero(g_germanHelpFile.data + chunk.offset, chunk.length))
+        if (IsAllZero(g_germanHelpFile.data + k * PAYLOAD_CHUNK_SIZE, chunk.length))
             zeroChunks.push_back(k);
     }
     ASSERT_EQ(10u, zeroChunks.size());
