@@ -1,3 +1,4 @@
+// The consent rule: Install is enabled only while the licence is accepted.
 #include "installer_dlg.h"
 
 HWND g_hWndDialog = nullptr;

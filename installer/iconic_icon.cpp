@@ -1,3 +1,4 @@
+// Where a minimised dialog draws its icon.
 #include "installer_dlg.h"
 
 void IconicIconPosition(int clientWidth, int clientHeight, int iconWidth, int iconHeight, int* x, int* y)
