@@ -22,6 +22,11 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CA
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
+# The dialog is laid out for 120 DPI ("large fonts"): there its 70 x 205 pixel
+# picture fills the 35 x 103 dialog units of its frame exactly.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+"$wineserver" -w
+
 if [ -n "${DISPLAY:-}" ]; then
     echo "run: starting $installer on $DISPLAY"
     "$wine" "$installer"
