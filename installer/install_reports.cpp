@@ -5,8 +5,8 @@
 #include <stdio.h>
 
 #include "fatal_error.h"
-#include "language_specific_text.h"
-#include "special_folder.h"
+#include "language_texts.h"
+#include "shell_folder.h"
 
 namespace
 {
@@ -29,11 +29,11 @@ void ReportFileNotWritten(const char* productDirectory, const char* fileName)
     ReportPath(TEXT_FILE_NOT_WRITTEN, path);
 }
 
-void ReportShortcutNotCreated(int specialFolder, const char* name)
+void ReportShortcutNotCreated(int shellFolder, const char* name)
 {
     char folder[MAX_PATH];
     char path[2 * MAX_PATH];
-    if (GetSpecialFolderPath(specialFolder, folder))
+    if (GetShellFolderPath(shellFolder, folder))
         snprintf(path, sizeof(path), "%s\\%s%s", folder, name, SHORTCUT_EXTENSION);
     else
         snprintf(path, sizeof(path), "%s", name);

@@ -7,9 +7,9 @@
 [[noreturn]] void ReportFileNotWritten(const char* productDirectory, const char* fileName);
 
 // Ends the process through the fatal-error routine with the text of
-// TEXT_SHORTCUT_NOT_CREATED, naming the shortcut's path (the special folder,
+// TEXT_SHORTCUT_NOT_CREATED, naming the shortcut's path (the shell folder,
 // a backslash, the name and ".lnk"), or only the name when the shell does
 // not give the folder.
-[[noreturn]] void ReportShortcutNotCreated(int specialFolder, const char* name);
+[[noreturn]] void ReportShortcutNotCreated(int shellFolder, const char* name);
 
 #endif

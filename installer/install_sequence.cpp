@@ -10,7 +10,7 @@
 #include "fatal_error.h"
 #include "install_paths.h"
 #include "install_reports.h"
-#include "language_specific_text.h"
+#include "language_texts.h"
 #include "path_buffers.h"
 
 namespace

@@ -2,7 +2,7 @@
 #include "installer_app.h"
 
 #include "installer_dlg.h"
-#include "language_specific_text.h"
+#include "language_texts.h"
 
 BEGIN_MESSAGE_MAP(CInstallerApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)

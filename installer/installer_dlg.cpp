@@ -6,7 +6,7 @@
 #include <string.h>
 
 #include "installer_app.h"
-#include "language_specific_text.h"
+#include "language_texts.h"
 
 namespace
 {

@@ -15,7 +15,7 @@ public:
     // Services of the install sequence; they use none of the dialog's members.
     void GetProgramDirectory(char* programDirectory);
     int CreateProductDirectory(const char* programDirectory);
-    int CreateShortcut(int specialFolder, const char* name, const char* target);
+    int CreateShortcut(int shellFolder, const char* name, const char* target);
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;

@@ -7,7 +7,7 @@
 
 #include "fatal_error.h"
 #include "folder_exists.h"
-#include "language_specific_text.h"
+#include "language_texts.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
-// A shortcut to the installed program in one of the shell's special folders.
+// A shortcut to the installed program in one of the shell's folders (desktop, Start-menu programs).
 #include "installer_dlg.h"
 
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
 
-#include "special_folder.h"
+#include "shell_folder.h"
 
 namespace
 {
@@ -15,10 +15,10 @@ const char* const SHORTCUT_EXTENSION = ".lnk";
 // 1 only when the shortcut file was saved: 0 when the shell gives no folder,
 // the link object or its IPersistFile cannot be had, the target is not set,
 // the path does not fit the wide buffer or the file is not saved.
-int CInstallerDlg::CreateShortcut(int specialFolder, const char* name, const char* target)
+int CInstallerDlg::CreateShortcut(int shellFolder, const char* name, const char* target)
 {
     char folderPath[MAX_PATH];
-    if (!GetSpecialFolderPath(specialFolder, folderPath))
+    if (!GetShellFolderPath(shellFolder, folderPath))
         return 0;
 
     CString shortcutPath(name);

@@ -3,7 +3,7 @@
 #ifndef CVINSTALLER_TEXT_TABLE_H
 #define CVINSTALLER_TEXT_TABLE_H
 
-#include "language_specific_text.h"
+#include "language_texts.h"
 
 // Indexed by TextIdentifier; code page 1252, line breaks CR LF.
 extern const char* const g_germanTexts[TEXT_COUNT];

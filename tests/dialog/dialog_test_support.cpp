@@ -1,7 +1,7 @@
 // Expected texts and the start of the installer for the dialog tests.
 #include "dialog_test_support.h"
 
-#include "installer/language_specific_text.h"
+#include "installer/language_texts.h"
 #include "installer/resource.h"
 
 namespace dialogtest

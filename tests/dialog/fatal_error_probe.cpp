@@ -16,7 +16,7 @@
 
 #include <string.h>
 
-#include "installer/language_specific_text.h"
+#include "installer/language_texts.h"
 
 CLanguageSpecificText g_languageSpecificText;
 

@@ -2,7 +2,7 @@
 // text between German and English; nothing else changes.
 #include "dialog_test_support.h"
 
-#include "installer/language_specific_text.h"
+#include "installer/language_texts.h"
 #include "installer/resource.h"
 
 namespace

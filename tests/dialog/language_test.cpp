@@ -3,7 +3,7 @@
 // everything else - German of other countries included.
 #include "dialog_test_support.h"
 
-#include "installer/language_specific_text.h"
+#include "installer/language_texts.h"
 #include "installer/resource.h"
 
 namespace

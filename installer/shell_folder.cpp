@@ -1,16 +1,16 @@
-// The file-system path of one of the shell's special folders.
-#include "special_folder.h"
+// The file-system path of one of the shell's folders (desktop, Start-menu programs).
+#include "shell_folder.h"
 
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
 
-int GetSpecialFolderPath(int specialFolder, char* folderPath)
+int GetShellFolderPath(int shellFolder, char* folderPath)
 {
     folderPath[0] = 0;
 
     LPITEMIDLIST itemList = NULL;
-    if (FAILED(SHGetSpecialFolderLocation(NULL, specialFolder, &itemList)) || itemList == NULL)
+    if (FAILED(SHGetSpecialFolderLocation(NULL, shellFolder, &itemList)) || itemList == NULL)
         return 0;
 
     int found = SHGetPathFromIDListA(itemList, folderPath) ? 1 : 0;

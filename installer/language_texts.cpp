@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <string.h>
 
-#include "language_specific_text.h"
+#include "language_texts.h"
 #include "text_table.h"
 #include "fatal_error.h"
 
