@@ -13,6 +13,23 @@ namespace
 // The composed licence: nine texts of at most 1,023 characters fit.
 const size_t kLicenseTextSize = 16384;
 
+// The six controls that show a text of their own, in the order they get it.
+struct ControlText
+{
+    int controlId;
+    int textId;
+};
+
+const ControlText kControlTexts[] =
+{
+    { IDC_INTRODUCTION, TEXT_INTRODUCTION },
+    { IDC_LICENSE_INSTRUCTION, TEXT_LICENSE_INSTRUCTION },
+    { IDC_ACCEPT, TEXT_ACCEPT },
+    { IDC_DO_NOT_ACCEPT, TEXT_DO_NOT_ACCEPT },
+    { IDC_INSTALL, TEXT_INSTALL_BUTTON },
+    { IDC_CANCEL_BUTTON, TEXT_CANCEL_BUTTON },
+};
+
 void AppendText(char* buffer, size_t size, const char* text)
 {
     size_t used = strlen(buffer);
@@ -65,25 +82,15 @@ void CInstallerDlg::SetLanguageSpecificTexts()
 {
     // GetText returns one buffer that the next call overwrites: each text
     // is sent before the next is fetched.
-    SendDlgItemMessage(IDC_INTRODUCTION, WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(g_languageSpecificText.GetText(TEXT_INTRODUCTION)));
-    SendDlgItemMessage(IDC_LICENSE_INSTRUCTION, WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(g_languageSpecificText.GetText(TEXT_LICENSE_INSTRUCTION)));
-    SendDlgItemMessage(IDC_ACCEPT, WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(g_languageSpecificText.GetText(TEXT_ACCEPT)));
-    SendDlgItemMessage(IDC_DO_NOT_ACCEPT, WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(g_languageSpecificText.GetText(TEXT_DO_NOT_ACCEPT)));
-    SendDlgItemMessage(IDC_INSTALL, WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(g_languageSpecificText.GetText(TEXT_INSTALL_BUTTON)));
-    SendDlgItemMessage(IDC_CANCEL_BUTTON, WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(g_languageSpecificText.GetText(TEXT_CANCEL_BUTTON)));
+    for (const ControlText& control : kControlTexts)
+        SendDlgItemMessage(control.controlId, WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(g_languageSpecificText.GetText(control.textId)));
 
     // The licence: the preamble and the sections in the order of their
     // identifiers; each part ends with an empty line.
     char licenseText[kLicenseTextSize];
     memset(licenseText, 0, sizeof licenseText);
-    AppendText(licenseText, sizeof licenseText, g_languageSpecificText.GetText(TEXT_LICENSE_PREAMBLE));
-    for (int textId = TEXT_LICENSE_GRANT; textId <= TEXT_MISCELLANEOUS; ++textId)
+    for (int textId = TEXT_LICENSE_PREAMBLE; textId <= TEXT_MISCELLANEOUS; ++textId)
         AppendText(licenseText, sizeof licenseText, g_languageSpecificText.GetText(textId));
     SendDlgItemMessage(IDC_LICENSE_TEXT, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(licenseText));
 }

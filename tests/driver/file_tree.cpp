@@ -3,6 +3,7 @@
 #include "driver_internal.h"
 
 #include <algorithm>
+#include <stdio.h>
 
 namespace cvdriver
 {
@@ -17,7 +18,7 @@ std::string Lower(std::string text)
     return text;
 }
 
-void ListInto(const std::string& folder, const std::set<std::string>& skip, std::set<std::string>* entries)
+void SnapshotInto(const std::string& folder, const std::set<std::string>& skip, TreeSnapshot* entries)
 {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
@@ -33,15 +34,25 @@ void ListInto(const std::string& folder, const std::set<std::string>& skip, std:
         bool isLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         if (isFolder && skip.count(path))
             continue;
-        entries->insert(isFolder ? path + "\\" : path);
-        if (isFolder && !isLink)
-            ListInto(folder + name + "\\", skip, entries);
+        if (isFolder)
+        {
+            (*entries)[path + "\\"] = "dir";
+            if (!isLink)
+                SnapshotInto(folder + name + "\\", skip, entries);
+        }
+        else
+        {
+            char stamp[64];
+            snprintf(stamp, sizeof(stamp), "%lu:%lu:%lu:%lu", found.nFileSizeHigh, found.nFileSizeLow,
+                     found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime);
+            (*entries)[path] = stamp;
+        }
     } while (FindNextFileA(search, &found));
     FindClose(search);
 }
 }
 
-std::set<std::string> ListTree(const std::string& root, const std::set<std::string>& skip)
+TreeSnapshot SnapshotTree(const std::string& root, const std::set<std::string>& skip)
 {
     std::set<std::string> lowerSkip;
     for (const std::string& path : skip)
@@ -49,9 +60,34 @@ std::set<std::string> ListTree(const std::string& root, const std::set<std::stri
     std::string folder = root;
     if (folder.empty() || folder.back() != '\\')
         folder += '\\';
-    std::set<std::string> entries;
-    ListInto(folder, lowerSkip, &entries);
+    TreeSnapshot entries;
+    SnapshotInto(folder, lowerSkip, &entries);
     return entries;
+}
+
+std::set<std::string> ListTree(const std::string& root, const std::set<std::string>& skip)
+{
+    std::set<std::string> paths;
+    for (const auto& entry : SnapshotTree(root, skip))
+        paths.insert(entry.first);
+    return paths;
+}
+
+std::vector<std::string> TreeChanges(const TreeSnapshot& before, const TreeSnapshot& after)
+{
+    std::vector<std::string> changes;
+    for (const auto& entry : after)
+    {
+        auto old = before.find(entry.first);
+        if (old == before.end())
+            changes.push_back("+" + entry.first);
+        else if (old->second != entry.second)
+            changes.push_back("*" + entry.first);
+    }
+    for (const auto& entry : before)
+        if (!after.count(entry.first))
+            changes.push_back("-" + entry.first);
+    return changes;
 }
 
 std::vector<std::string> NewEntries(const std::set<std::string>& before, const std::set<std::string>& after)
@@ -59,6 +95,11 @@ std::vector<std::string> NewEntries(const std::set<std::string>& before, const s
     std::vector<std::string> added;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
     return added;
+}
+
+TreeSnapshot SnapshotUserTree()
+{
+    return SnapshotTree("C:\\", { "c:\\windows" });
 }
 
 std::set<std::string> ListUserTree()

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -192,8 +193,17 @@ bool PressOk(HWND box);
 // --- Files --------------------------------------------------------------------
 
 // Every file and folder below root (a Windows path such as "C:\\"), without
-// the folders whose full path is in skip; lower-case paths.
+// the folders whose full path is in skip, by lower-case path (folders end in
+// a backslash): "dir" for a folder, size and last-write time for a file.
+typedef std::map<std::string, std::string> TreeSnapshot;
+TreeSnapshot SnapshotTree(const std::string& root, const std::set<std::string>& skip = {});
+
+// The same paths without their stamps.
 std::set<std::string> ListTree(const std::string& root, const std::set<std::string>& skip = {});
+
+// The paths added, removed or changed between two snapshots, each with a
+// leading "+", "-" or "*".
+std::vector<std::string> TreeChanges(const TreeSnapshot& before, const TreeSnapshot& after);
 
 // The entries of after that are not in before.
 std::vector<std::string> NewEntries(const std::set<std::string>& before, const std::set<std::string>& after);
@@ -201,6 +211,7 @@ std::vector<std::string> NewEntries(const std::set<std::string>& before, const s
 // The drive C: tree without Windows' own folder: what an installer could
 // write.
 std::set<std::string> ListUserTree();
+TreeSnapshot SnapshotUserTree();
 
 bool FolderExists(const std::string& path);
 

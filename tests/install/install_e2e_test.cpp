@@ -234,10 +234,10 @@ protected:
 
     // Everything changed since before lies in the product folder or is one
     // of the two shortcuts.
-    void ExpectChangesOnlyInTheProductFolderAndShortcuts(const TreeState& before)
+    void ExpectChangesOnlyInTheProductFolderAndShortcuts(const cvdriver::TreeSnapshot& before)
     {
         const std::string productFolder = Lower(PRODUCT_FOLDER);
-        for (const std::string& change : TreeChanges(before, UserTreeState()))
+        for (const std::string& change : cvdriver::TreeChanges(before, cvdriver::SnapshotUserTree()))
         {
             std::string path = change.substr(1);
             bool allowed = path.compare(0, productFolder.size(), productFolder) == 0
@@ -246,9 +246,9 @@ protected:
         }
     }
 
-    void ExpectNoChanges(const TreeState& before)
+    void ExpectNoChanges(const cvdriver::TreeSnapshot& before)
     {
-        std::vector<std::string> changes = TreeChanges(before, UserTreeState());
+        std::vector<std::string> changes = cvdriver::TreeChanges(before, cvdriver::SnapshotUserTree());
         EXPECT_TRUE(changes.empty()) << ::testing::PrintToString(changes);
     }
 
@@ -258,7 +258,7 @@ protected:
     void ExpectCompleteInstallation(const char* locale, bool switchLanguage)
     {
         const char* shown = switchLanguage ? OtherLocale(locale) : locale;
-        TreeState before = UserTreeState();
+        cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
         Outcome outcome;
         Install(locale, switchLanguage, &outcome, [&] {
             ExpectInstalledFiles();
@@ -368,14 +368,14 @@ TEST_F(Installation, ExistingProductFolderAndShortcutsAreReusedAndReplaced)
 TEST_F(Installation, SecondInstallationOverTheFirst)
 {
     ExpectCompleteInstallation(ENGLISH, false);
-    TreeState afterFirst = UserTreeState();
+    cvdriver::TreeSnapshot afterFirst = cvdriver::SnapshotUserTree();
 
     ExpectCompleteInstallation(GERMAN, false);
 
     ExpectInstalledFiles();
     ExpectShortcuts();
     // The files carry their fixed times again; only the shortcuts are new.
-    for (const std::string& change : TreeChanges(afterFirst, UserTreeState()))
+    for (const std::string& change : cvdriver::TreeChanges(afterFirst, cvdriver::SnapshotUserTree()))
     {
         std::string path = change.substr(1);
         EXPECT_TRUE(path == Lower(desktopShortcut) || path == Lower(programsShortcut)) << change;
@@ -385,7 +385,7 @@ TEST_F(Installation, SecondInstallationOverTheFirst)
 TEST_F(Installation, ProgramFilesFolderThatDoesNotExistEndsWithoutWriting)
 {
     SetProgramFilesString("C:\\Nowhere\\Programs");
-    TreeState before = UserTreeState();
+    cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
     Outcome outcome;
     Install(ENGLISH, false, &outcome);
@@ -398,7 +398,7 @@ TEST_F(Installation, ProgramFilesFolderThatDoesNotExistEndsWithoutWriting)
 TEST_F(Installation, FileNamedCantavoriaInTheProgramFilesFolderEndsWithoutWriting)
 {
     ASSERT_TRUE(WriteWholeFile("C:\\Program Files\\Cantavoria", "not a folder"));
-    TreeState before = UserTreeState();
+    cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
     Outcome outcome;
     Install(GERMAN, false, &outcome);
@@ -425,7 +425,7 @@ TEST_F(Installation, ProgramFilesFolderTooLongForThePathsEndsWithoutWriting)
     {
         SCOPED_TRACE(value.size());
         SetProgramFilesString(value);
-        TreeState before = UserTreeState();
+        cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
         Outcome outcome;
         Install(ENGLISH, false, &outcome);
@@ -450,7 +450,7 @@ void MakeFileUnwritable(size_t index)
 TEST_F(Installation, FirstFileThatCannotBeWrittenEndsTheInstallation)
 {
     MakeFileUnwritable(0);
-    TreeState before = UserTreeState();
+    cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
     Outcome outcome;
     Install(GERMAN, false, &outcome);
@@ -466,7 +466,7 @@ TEST_F(Installation, FileThatCannotBeWrittenKeepsTheFilesBeforeIt)
 {
     // The English help file is the third.
     MakeFileUnwritable(2);
-    TreeState before = UserTreeState();
+    cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
     Outcome outcome;
     Install(ENGLISH, false, &outcome);
@@ -483,7 +483,7 @@ TEST_F(Installation, DesktopShortcutThatCannotBeCreatedEndsTheInstallation)
 {
     // A file in place of the desktop folder.
     ASSERT_TRUE(RunLinuxShell("rmdir " + LinuxPathOf(desktop) + " && echo x > " + LinuxPathOf(desktop)));
-    TreeState before = UserTreeState();
+    cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
     Outcome outcome;
     Install(ENGLISH, false, &outcome);
@@ -498,7 +498,7 @@ TEST_F(Installation, DesktopShortcutThatCannotBeCreatedEndsTheInstallation)
 TEST_F(Installation, ProgramsShortcutThatCannotBeCreatedEndsTheInstallation)
 {
     ASSERT_TRUE(RunLinuxShell("ln -s /dev/full " + LinuxPathOf(programsShortcut)));
-    TreeState before = UserTreeState();
+    cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
     Outcome outcome;
     Install(GERMAN, false, &outcome);

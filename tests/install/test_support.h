@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,15 +37,6 @@ std::string ShortcutTarget(const std::string& shortcutPath);
 
 // The names in a folder, without "." and "..".
 std::set<std::string> FolderListing(const std::string& folder);
-
-// What is on drive C: outside Windows' own folder: every folder ("dir") and
-// every file with its size and last-write time, by lower-case path.
-typedef std::map<std::string, std::string> TreeState;
-TreeState UserTreeState();
-
-// The paths added, removed or changed between two states, each with a
-// leading "+", "-" or "*".
-std::vector<std::string> TreeChanges(const TreeState& before, const TreeState& after);
 
 std::string Lower(std::string text);
 
