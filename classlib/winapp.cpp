@@ -10,6 +10,8 @@ CWinApp::CWinApp(const char* appName)
       m_pszAppName(nullptr),
       m_pszHelpFilePath(nullptr),
       m_msgCur(),
+      m_exitCodeSet(false),
+      m_exitCode(0),
       m_appNameGiven(appName != nullptr)
 {
     if (appName)
@@ -56,7 +58,15 @@ int CWinApp::Run()
 
 int CWinApp::ExitInstance()
 {
+    if (m_exitCodeSet)
+        return m_exitCode;
     return static_cast<int>(m_msgCur.wParam);
+}
+
+void CWinApp::SetExitCode(int exitCode)
+{
+    m_exitCode = exitCode;
+    m_exitCodeSet = true;
 }
 
 HICON CWinApp::LoadIcon(UINT id) const

@@ -22,8 +22,11 @@ public:
     virtual BOOL InitInstance();
     // The message loop; runs only when InitInstance returned TRUE.
     virtual int Run();
-    // The process's exit code: the wParam of the last message taken.
+    // The process's exit code: the one given to SetExitCode, else the
+    // wParam of the last message taken.
     virtual int ExitInstance();
+    // The application's own exit code, for ExitInstance to return.
+    void SetExitCode(int exitCode);
 
     // The icon resource in the system's standard icon size.
     HICON LoadIcon(UINT id) const;
@@ -45,6 +48,10 @@ public:
     const char* m_pszAppName;
     const char* m_pszHelpFilePath;
     MSG m_msgCur;  // the last message that a message loop took
+
+protected:
+    bool m_exitCodeSet;
+    int m_exitCode;
 
 private:
     CString m_appName;

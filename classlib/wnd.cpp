@@ -10,6 +10,12 @@ CWnd::~CWnd()
 {
     if (m_hWnd && ::IsWindow(m_hWnd))
         DestroyWindow();
+    // A window that never existed (a dialog that could not be created) was
+    // never destroyed either: its object, going now, must not stay behind
+    // as the application's main window.
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
 }
 
 BOOL CWnd::DestroyWindow()

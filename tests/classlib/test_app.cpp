@@ -25,11 +25,21 @@ int CTestApp::Run()
     return -555;
 }
 
+int CTestApp::ExitInstance()
+{
+    ++exitCalls;
+    mainWindowAtExit = m_pMainWnd;
+    return CWinApp::ExitInstance();
+}
+
 void CTestApp::ResetRecords()
 {
     initInstance = nullptr;
-    helpCommands = appOnlyCommands = shadowedCommands = runCalls = 0;
+    helpCommands = appOnlyCommands = shadowedCommands = runCalls = exitCalls = 0;
+    mainWindowAtExit = nullptr;
     m_pMainWnd = nullptr;
+    m_exitCodeSet = false;
+    m_exitCode = 0;
 }
 
 void CTestApp::OnHelpCommand()

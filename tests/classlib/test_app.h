@@ -14,6 +14,8 @@ public:
 
     virtual BOOL InitInstance() override;
     virtual int Run() override;
+    // Records what the library's end path finds, then the library's own.
+    virtual int ExitInstance() override;
 
     void ResetRecords();
 
@@ -22,6 +24,8 @@ public:
     int appOnlyCommands = 0;
     int shadowedCommands = 0;
     int runCalls = 0;
+    int exitCalls = 0;
+    CWnd* mainWindowAtExit = nullptr;
 
 protected:
     afx_msg void OnHelpCommand();

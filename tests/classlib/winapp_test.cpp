@@ -50,6 +50,31 @@ TEST_F(WinAppTest, StartUpRunsTheDialogInInitInstanceAndEndsWithoutMessageLoop)
               mode & (SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX));
 }
 
+TEST_F(WinAppTest, DialogThatCannotBeCreatedLeavesNoMainWindowAndTheApplicationsExitCode)
+{
+    // As the installer does it: the dialog on InitInstance's stack is the
+    // main window, and the application sets the exit code from DoModal.
+    INT_PTR dialogResult = 0;
+    theTestApp.initInstance = [&]() -> BOOL {
+        CTestDialog dlg(IDD_MISSING_DIALOG);
+        theTestApp.m_pMainWnd = &dlg;
+        dialogResult = dlg.DoModal();
+        theTestApp.SetExitCode(dialogResult == -1 ? 1 : 0);
+        return FALSE;
+    };
+
+    int exitCode = WinMain(::GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+
+    EXPECT_EQ(-1, dialogResult);
+    EXPECT_EQ(0, theTestApp.runCalls);
+    ASSERT_EQ(1, theTestApp.exitCalls);
+    // The dialog object is gone with InitInstance's frame; WinMain's end
+    // path reads the main window, so it must find none.
+    EXPECT_EQ(nullptr, theTestApp.mainWindowAtExit);
+    // No message loop ran: the code is the application's, not a wParam.
+    EXPECT_EQ(1, exitCode);
+}
+
 TEST_F(WinAppTest, StartUpRunsTheMessageLoopOnlyAfterInitInstanceSucceeded)
 {
     theTestApp.initInstance = []() -> BOOL { return TRUE; };
