@@ -12,5 +12,5 @@ void AbnormalProgramTermination(const char* text)
     HWND owner = GetFocus();
     MessageBoxA(owner, text, "Abnormal Program Termination",
                 MB_OK | MB_ICONERROR | MB_SYSTEMMODAL | MB_SETFOREGROUND);
-    exit(FATAL_ERROR_EXIT_CODE);
+    exit(EXIT_CODE_FAILED);
 }

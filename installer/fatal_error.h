@@ -2,12 +2,11 @@
 #ifndef CVINSTALLER_FATAL_ERROR_H
 #define CVINSTALLER_FATAL_ERROR_H
 
-// The process's exit code after a fatal error: not 0, so that an installation
-// that could not go on never reads as a success.
-#define FATAL_ERROR_EXIT_CODE 1
+#include "exit_codes.h"
 
 // Shows the text in a system-modal error box and ends the process
-// through exit(), so the functions registered with atexit still run.
+// through exit() with EXIT_CODE_FAILED, so the functions registered with
+// atexit still run.
 [[noreturn]] void AbnormalProgramTermination(const char* text);
 
 #endif

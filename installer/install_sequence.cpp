@@ -56,5 +56,7 @@ void CInstallerDlg::OnInstall()
 
     CoUninitialize();
 
+    // The dialog ends as after Cancel; this tells the two apart.
+    m_installationCompleted = 1;
     CDialog::OnCancel();
 }

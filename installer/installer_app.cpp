@@ -1,6 +1,7 @@
 // The application object and the process-wide text object.
 #include "installer_app.h"
 
+#include "exit_codes.h"
 #include "installer_dlg.h"
 #include "language_texts.h"
 
@@ -22,9 +23,11 @@ BOOL CInstallerApp::InitInstance()
 
     CInstallerDlg dlg(nullptr);
     m_pMainWnd = &dlg;
-    [[maybe_unused]] INT_PTR response = dlg.DoModal();
+    INT_PTR response = dlg.DoModal();
 
-    // The dialog has done all the work; no message loop follows.
+    // The dialog has done all the work; no message loop follows, and the
+    // library's WinMain ends the process with this code.
+    SetExitCode(ExitCodeAfterDialog(response, dlg.InstallationCompleted()));
     return FALSE;
 }
 

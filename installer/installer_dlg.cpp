@@ -48,7 +48,8 @@ BEGIN_MESSAGE_MAP(CInstallerDlg, CDialog)
     ON_BN_CLICKED(IDC_DO_NOT_ACCEPT, OnDoNotAccept)
 END_MESSAGE_MAP()
 
-CInstallerDlg::CInstallerDlg(CWnd* pParent) : CDialog(CInstallerDlg::IDD, pParent)
+CInstallerDlg::CInstallerDlg(CWnd* pParent)
+    : CDialog(CInstallerDlg::IDD, pParent), m_installationCompleted(0)
 {
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }

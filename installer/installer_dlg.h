@@ -17,6 +17,9 @@ public:
     int CreateProductDirectory(const char* programDirectory);
     int CreateShortcut(int shellFolder, const char* name, const char* target);
 
+    // 1 once the install sequence has run to its end; 0 before.
+    int InstallationCompleted() const { return m_installationCompleted; }
+
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) override;
     virtual BOOL OnInitDialog() override;
@@ -32,6 +35,7 @@ protected:
     afx_msg void OnDoNotAccept();
 
     HICON m_hIcon;
+    int m_installationCompleted;
 
     DECLARE_MESSAGE_MAP()
 };

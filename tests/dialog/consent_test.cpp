@@ -52,10 +52,12 @@ TEST(DialogConsent, InstallIsEnabledExactlyWhileTheLicenceIsAccepted)
     ASSERT_NO_FATAL_FAILURE(ClickAndSettle(dialog, IDC_ACCEPT));
     EXPECT_EQ(kAccepted, ConsentState(dialog)) << "after accepting again";
 
-    // Cancel, even with the licence accepted, ends the installer and writes
-    // nothing.
+    // Cancel, even with the licence accepted, ends the installer as not
+    // installed (exit code 2) and writes nothing.
     ASSERT_TRUE(Click(dialog, IDC_CANCEL_BUTTON)) << cvdriver::LastError();
-    ASSERT_TRUE(installer.WaitForExit(nullptr)) << cvdriver::LastError();
+    DWORD exitCode = 0;
+    ASSERT_TRUE(installer.WaitForExit(&exitCode)) << cvdriver::LastError();
+    EXPECT_EQ(2u, exitCode);
     EXPECT_EQ(std::vector<std::string>(), cvdriver::NewEntries(before, cvdriver::ListUserTree()));
 }
 

@@ -1,6 +1,7 @@
-// Every way out of the dialog but Install ends the installer and writes
-// nothing: Esc (on a button or in the licence box), the close box, Enter on a
-// radio button - even with the licence accepted - and Enter on Cancel.
+// Every way out of the dialog but Install ends the installer with exit code 2
+// and writes nothing: Esc (on a button or in the licence box), the close box,
+// Enter on a radio button - even with the licence accepted - Enter on Cancel
+// and a click on it.
 #include "dialog_test_support.h"
 
 #include "installer/resource.h"
@@ -59,6 +60,8 @@ void FocusOnCancel(HWND dialog)
 }
 
 const WayOut kWaysOut[] = {
+    { "ClickOnCancel", [](HWND) {},
+      [](HWND d) { ASSERT_TRUE(cvdriver::Click(d, IDC_CANCEL_BUTTON)) << cvdriver::LastError(); } },
     { "EscOnAButton", FocusOnAButton, [](HWND d) { Press(d, VK_ESCAPE); } },
     { "EscInTheLicenceBox", ClickIntoLicence, [](HWND d) { Press(d, VK_ESCAPE); } },
     { "CloseBox", [](HWND) {}, [](HWND d) { ASSERT_TRUE(cvdriver::PressCloseBox(d)) << cvdriver::LastError(); } },
@@ -77,7 +80,7 @@ class DialogWayOut : public ::testing::TestWithParam<WayOut>
 {
 };
 
-TEST_P(DialogWayOut, EndsTheInstallerAndWritesNothing)
+TEST_P(DialogWayOut, EndsTheInstallerWithExitCode2AndWritesNothing)
 {
     cvdriver::ChildProcess installer;
     HWND dialog = nullptr;
@@ -88,7 +91,10 @@ TEST_P(DialogWayOut, EndsTheInstallerAndWritesNothing)
     ASSERT_TRUE(installer.IsRunning());
     ASSERT_NO_FATAL_FAILURE(GetParam().leave(dialog));
 
-    ASSERT_TRUE(installer.WaitForExit(nullptr)) << cvdriver::LastError();
+    DWORD exitCode = 0;
+    ASSERT_TRUE(installer.WaitForExit(&exitCode)) << cvdriver::LastError();
+    // The code that installers give for a cancel before anything was installed.
+    EXPECT_EQ(2u, exitCode);
     EXPECT_EQ(std::vector<std::string>(), cvdriver::NewEntries(before, cvdriver::ListUserTree()));
 }
 
