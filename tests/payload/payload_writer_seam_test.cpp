@@ -1,16 +1,21 @@
 // Faults that the file system under Wine cannot produce on demand: a write
 // that fails part-way through a file, a write that reports success with a
-// count other than the chunk's length, SetFileTime or CloseHandle failing.
+// count other than the chunk's length, SetFileTime or CloseHandle failing;
+// and the arguments with which the file is opened, which no file on disk
+// shows.
 //
 // The writer's source is compiled a second time into this test, with
-// WriteFile, SetFileTime and CloseHandle routed to doubles and the routine
-// renamed; the doubles pass every call through to the real function unless
-// the case tells them to fail. The payload library's own object is untouched.
+// CreateFileA, WriteFile, SetFileTime and CloseHandle routed to doubles and
+// the routine renamed; the doubles pass every call through to the real
+// function unless the case tells them to fail. The payload library's own
+// object is untouched.
 #include <windows.h>
 
 #include "payload_writer.h"
 
 namespace seam {
+HANDLE WINAPI CreateFileADouble(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                DWORD disposition, DWORD attributes, HANDLE templateFile);
 BOOL WINAPI WriteFileDouble(HANDLE file, LPCVOID buffer, DWORD length, LPDWORD written,
                             LPOVERLAPPED overlapped);
 BOOL WINAPI SetFileTimeDouble(HANDLE file, const FILETIME* creation, const FILETIME* access,
@@ -18,11 +23,13 @@ BOOL WINAPI SetFileTimeDouble(HANDLE file, const FILETIME* creation, const FILET
 BOOL WINAPI CloseHandleDouble(HANDLE file);
 }  // namespace seam
 
+#define CreateFileA seam::CreateFileADouble
 #define WriteFile seam::WriteFileDouble
 #define SetFileTime seam::SetFileTimeDouble
 #define CloseHandle seam::CloseHandleDouble
 #define WritePayloadFile SeamWritePayloadFile
 #include "payload_writer.cpp"
+#undef CreateFileA
 #undef WriteFile
 #undef SetFileTime
 #undef CloseHandle
@@ -52,9 +59,23 @@ struct Script
     bool failCloseHandle = false;
 };
 
+// How the writer opened the file (CreateFileA).
+struct Open
+{
+    std::string path;
+    DWORD access = 0;
+    DWORD share = 0;
+    bool securityGiven = false;
+    DWORD disposition = 0;
+    DWORD attributes = 0;
+    bool templateGiven = false;
+    HANDLE handle = nullptr;
+};
+
 // What the writer did, in order: 'W' a write, 'T' SetFileTime, 'C' CloseHandle.
 struct Record
 {
+    std::vector<Open> opens;
     std::string calls;
     std::vector<DWORD> writeLengths;
     std::vector<const void*> buffers;
@@ -73,6 +94,22 @@ void Reset(const Script& script)
 {
     g_script = script;
     g_record = Record();
+}
+
+HANDLE WINAPI CreateFileADouble(LPCSTR path, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
+                                DWORD disposition, DWORD attributes, HANDLE templateFile)
+{
+    Open open;
+    open.path = path;
+    open.access = access;
+    open.share = share;
+    open.securityGiven = security != nullptr;
+    open.disposition = disposition;
+    open.attributes = attributes;
+    open.templateGiven = templateFile != nullptr;
+    open.handle = ::CreateFileA(path, access, share, security, disposition, attributes, templateFile);
+    g_record.opens.push_back(open);
+    return open.handle;
 }
 
 BOOL WINAPI WriteFileDouble(HANDLE file, LPCVOID buffer, DWORD length, LPDWORD written,
@@ -149,11 +186,13 @@ std::vector<DWORD> ChunkLengthsOfSize(size_t size)
     return lengths;
 }
 
-// A successful call: one write per chunk with the chunk's own length (so no
-// empty write after a full last chunk), each from the one chunk buffer and
-// not from the payload itself, no overlapped structure; then SetFileTime with
-// all three times, then CloseHandle on the same handle.
-TEST(PayloadWriterSeam, WritesEachChunkOnceWithItsLengthThenStampsAndCloses)
+// A successful call: the file opened once, for reading and writing, shared
+// for reading and writing, replacing any file, with the archive attribute;
+// one write per chunk with the chunk's own length (so no empty write after a
+// full last chunk), each from the one chunk buffer and not from the payload
+// itself, no overlapped structure; then SetFileTime with all three times,
+// then CloseHandle on the same handle.
+TEST(PayloadWriterSeam, OpensWritesEachChunkOnceWithItsLengthThenStampsAndCloses)
 {
     static const size_t kIndexes[] = { 0, 1, 2, 3 };
     std::string folder = MakeTestFolder("seam-success");
@@ -169,6 +208,16 @@ TEST(PayloadWriterSeam, WritesEachChunkOnceWithItsLengthThenStampsAndCloses)
         seam::Reset(seam::Script());
         EXPECT_EQ(1, SeamWritePayloadFile(file, folder.c_str()));
 
+        ASSERT_EQ(1u, g_record.opens.size());
+        const seam::Open& open = g_record.opens[0];
+        EXPECT_EQ(PathOf(folder, file), open.path);
+        EXPECT_EQ(static_cast<DWORD>(GENERIC_READ | GENERIC_WRITE), open.access);
+        EXPECT_EQ(static_cast<DWORD>(FILE_SHARE_READ | FILE_SHARE_WRITE), open.share);
+        EXPECT_FALSE(open.securityGiven);
+        EXPECT_EQ(static_cast<DWORD>(CREATE_ALWAYS), open.disposition);
+        EXPECT_EQ(static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE), open.attributes);
+        EXPECT_FALSE(open.templateGiven);
+        EXPECT_EQ(open.handle, g_record.writeHandle);
         EXPECT_EQ(std::string(expectedLengths.size(), 'W') + "TC", g_record.calls);
         EXPECT_EQ(expectedLengths, g_record.writeLengths);
         EXPECT_FALSE(g_record.overlappedGiven);
