@@ -49,6 +49,9 @@ TEST_P(FatalErrorBox, ShowsTheMessageAndEndsWithExitCode1)
     HWND probeWindow = probe.FindWindowWithCaption("Fatal error probe");
     ASSERT_NE(nullptr, probeWindow);
     EXPECT_EQ(GetPropA(probeWindow, "CvErrorIcon"), info.icon) << "the box shows the system's error icon";
+    // The same as the driver tells it from the pixels, as for a box of the
+    // installer, whose icon handle no test can compare.
+    EXPECT_EQ("error", cvdriver::ShownStandardIcon(box)) << cvdriver::LastError();
     EXPECT_EQ(c.focusedWindow ? probeWindow : nullptr, info.owner) << "owned by the window with the focus";
 
     ASSERT_TRUE(probe.IsRunning()) << "the process waits for the box";

@@ -187,6 +187,13 @@ struct MessageBoxInfo
 
 bool ReadMessageBox(HWND box, MessageBoxInfo* info);
 
+// Which of the system's standard icons the box shows: "error", "warning",
+// "information", "question" or "application"; "" when none (or no icon).
+// The box's icon handle belongs to its own process, so the icon is told by
+// its pixels: the box's icon as it appears on the screen against each
+// standard icon drawn here at the same size. The box must not be covered.
+std::string ShownStandardIcon(HWND box, DWORD timeoutMs = 5000);
+
 // Presses the OK button of a message box.
 bool PressOk(HWND box);
 
