@@ -146,6 +146,7 @@ struct Outcome
 {
     HWND dialog = nullptr;
     cvdriver::MessageBoxInfo box;
+    std::string boxIcon;      // the standard icon that the box shows
     DWORD exitCode = STILL_ACTIVE;
 };
 
@@ -188,11 +189,12 @@ protected:
     }
 
     // Starts the installer with the system language of the locale, switches
-    // the language first if asked, accepts the licence and presses Install.
-    // The installation ends with one message box: whileBoxOpen runs while it
-    // is shown, then it is confirmed and the process must end.
+    // the language first if asked, accepts the licence and presses Install
+    // (a click, or Tab to it and Enter). The installation ends with one
+    // message box: whileBoxOpen runs while it is shown, then it is confirmed
+    // and the process must end.
     void Install(const char* locale, bool switchLanguage, Outcome* outcome,
-                 const std::function<void()>& whileBoxOpen = nullptr)
+                 const std::function<void()>& whileBoxOpen = nullptr, bool byKeyboard = false)
     {
         cvdriver::ChildProcess installer;
         cvdriver::LaunchOptions options;
@@ -214,11 +216,26 @@ protected:
 
         ASSERT_TRUE(cvdriver::Click(dialog, IDC_ACCEPT)) << cvdriver::LastError();
         ASSERT_TRUE(cvdriver::WaitUntil([&] { return cvdriver::IsControlEnabled(dialog, IDC_INSTALL); }));
-        ASSERT_TRUE(cvdriver::Click(dialog, IDC_INSTALL)) << cvdriver::LastError();
+        if (byKeyboard)
+        {
+            HWND install = GetDlgItem(dialog, IDC_INSTALL);
+            for (int i = 0; i < 3 && cvdriver::FocusOfThread(dialog) != install; ++i)
+            {
+                ASSERT_TRUE(cvdriver::PressKey(dialog, VK_TAB)) << cvdriver::LastError();
+                ASSERT_TRUE(cvdriver::Settle(dialog)) << cvdriver::LastError();
+            }
+            ASSERT_EQ(install, cvdriver::FocusOfThread(dialog));
+            ASSERT_TRUE(cvdriver::PressKey(dialog, VK_RETURN)) << cvdriver::LastError();
+        }
+        else
+        {
+            ASSERT_TRUE(cvdriver::Click(dialog, IDC_INSTALL)) << cvdriver::LastError();
+        }
 
         HWND box = installer.WaitForMessageBox(dialog, 120000);
         ASSERT_TRUE(box) << cvdriver::LastError();
         ASSERT_TRUE(cvdriver::ReadMessageBox(box, &outcome->box)) << cvdriver::LastError();
+        outcome->boxIcon = cvdriver::ShownStandardIcon(box);
         if (whileBoxOpen)
             whileBoxOpen();
         ASSERT_TRUE(cvdriver::PressOk(box)) << cvdriver::LastError();
@@ -228,8 +245,8 @@ protected:
 
     void ExpectShortcuts()
     {
-        EXPECT_EQ(PRODUCT_EXE, ShortcutTarget(desktopShortcut));
-        EXPECT_EQ(PRODUCT_EXE, ShortcutTarget(programsShortcut));
+        EXPECT_TRUE(HoldsOnlyTheTarget(desktopShortcut, PRODUCT_EXE));
+        EXPECT_TRUE(HoldsOnlyTheTarget(programsShortcut, PRODUCT_EXE));
     }
 
     // Everything changed since before lies in the product folder or is one
@@ -254,8 +271,8 @@ protected:
 
     // A complete installation in the language of the locale (switched once
     // if asked): the success box with every file and both shortcuts in
-    // place while it is shown, then the end of the process.
-    void ExpectCompleteInstallation(const char* locale, bool switchLanguage)
+    // place while it is shown, then the end of the process with exit code 0.
+    void ExpectCompleteInstallation(const char* locale, bool switchLanguage, bool byKeyboard = false)
     {
         const char* shown = switchLanguage ? OtherLocale(locale) : locale;
         cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
@@ -263,13 +280,13 @@ protected:
         Install(locale, switchLanguage, &outcome, [&] {
             ExpectInstalledFiles();
             ExpectShortcuts();
-        });
+        }, byKeyboard);
         if (HasFatalFailure())
             return;
         EXPECT_EQ(SUCCESS_CAPTION, outcome.box.caption);
         EXPECT_EQ(TextsOf(shown)[TEXT_INSTALLATION_SUCCEEDED], outcome.box.text);
         EXPECT_EQ(outcome.dialog, outcome.box.owner);
-        EXPECT_TRUE(outcome.box.hasIcon);
+        EXPECT_EQ("information", outcome.boxIcon);
         EXPECT_TRUE(outcome.box.hasOkButton);
         EXPECT_EQ(1, outcome.box.buttons);
         EXPECT_EQ(0u, outcome.exitCode);
@@ -281,6 +298,7 @@ protected:
     {
         EXPECT_EQ(FATAL_CAPTION, outcome.box.caption);
         EXPECT_EQ(text, outcome.box.text);
+        EXPECT_EQ("error", outcome.boxIcon);
         EXPECT_EQ(FATAL_EXIT_CODE, outcome.exitCode);
     }
 
@@ -296,7 +314,8 @@ protected:
     std::string programsShortcut;
 };
 
-// A shortcut with another target, made the way the tests read them.
+// A shortcut with another target and every other field set, so that a
+// replacement that kept any of them would show.
 bool MakeShortcut(const std::string& path, const char* target)
 {
     IShellLinkA* link = NULL;
@@ -305,7 +324,11 @@ bool MakeShortcut(const std::string& path, const char* target)
         return false;
     bool saved = false;
     IPersistFile* file = NULL;
-    if (SUCCEEDED(link->SetPath(target))
+    if (SUCCEEDED(link->SetPath(target)) && SUCCEEDED(link->SetArguments("--old"))
+        && SUCCEEDED(link->SetWorkingDirectory("C:\\Old")) && SUCCEEDED(link->SetDescription("Old"))
+        && SUCCEEDED(link->SetIconLocation("C:\\Old\\Old.ico", 3))
+        && SUCCEEDED(link->SetHotkey(MAKEWORD('O', HOTKEYF_CONTROL | HOTKEYF_ALT)))
+        && SUCCEEDED(link->SetShowCmd(SW_SHOWMINNOACTIVE))
         && SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))))
     {
         WCHAR widePath[MAX_PATH];
@@ -331,9 +354,9 @@ TEST_F(Installation, CompletesInGerman)
     ExpectCompleteInstallation(GERMAN, false);
 }
 
-TEST_F(Installation, CompletesInEnglish)
+TEST_F(Installation, CompletesInEnglishFromTheKeyboard)
 {
-    ExpectCompleteInstallation(ENGLISH, false);
+    ExpectCompleteInstallation(ENGLISH, false, true);
 }
 
 TEST_F(Installation, SuccessTextIsInTheSwitchedLanguage)
@@ -355,6 +378,7 @@ TEST_F(Installation, ExistingProductFolderAndShortcutsAreReusedAndReplaced)
     ASSERT_TRUE(MakeShortcut(desktopShortcut, "C:\\Old\\Old.exe"));
     ASSERT_TRUE(MakeShortcut(programsShortcut, "C:\\Old\\Old.exe"));
     ASSERT_EQ("C:\\Old\\Old.exe", ShortcutTarget(desktopShortcut));
+    ASSERT_FALSE(HoldsOnlyTheTarget(programsShortcut, "C:\\Old\\Old.exe"));
 
     ExpectCompleteInstallation(GERMAN, false);
 
@@ -379,6 +403,34 @@ TEST_F(Installation, SecondInstallationOverTheFirst)
     {
         std::string path = change.substr(1);
         EXPECT_TRUE(path == Lower(desktopShortcut) || path == Lower(programsShortcut)) << change;
+    }
+}
+
+TEST_F(Installation, NoProgramFilesFolderFoundOrCreatedEndsWithoutWriting)
+{
+    // No value in either registry view, and plain files where the fixed
+    // folders would be: none exists, and "C:\Program Files" cannot be made.
+    DeleteProgramFilesValue();
+    for (const char* folder : { "C:\\Programme", "C:\\Program Files", "C:\\Programs" })
+    {
+        if (FolderExists(folder))
+        {
+            const std::string away = std::string(folder) + ".away";
+            ASSERT_TRUE(MoveFileA(folder, away.c_str())) << folder << ": " << GetLastError();
+        }
+        ASSERT_TRUE(WriteWholeFile(folder, "not a folder")) << folder;
+    }
+    cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
+
+    for (const char* locale : { GERMAN, ENGLISH })
+    {
+        SCOPED_TRACE(locale);
+        Outcome outcome;
+        Install(locale, false, &outcome);
+        ASSERT_FALSE(HasFatalFailure());
+
+        ExpectFatalEnd(outcome, TextsOf(locale)[TEXT_NO_PROGRAM_DIRECTORY]);
+        ExpectNoChanges(before);
     }
 }
 

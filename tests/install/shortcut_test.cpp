@@ -73,7 +73,7 @@ TEST_F(Shortcut, IsCreatedDirectlyInTheFolderWithTheTargetOnly)
         // One file more, no subfolder.
         EXPECT_EQ(expected, FolderListing(folder));
         EXPECT_TRUE(FileExists(folder + "\\Cantavoria.lnk"));
-        EXPECT_EQ(TARGET, ShortcutTarget(folder + "\\Cantavoria.lnk"));
+        EXPECT_TRUE(HoldsOnlyTheTarget(folder + "\\Cantavoria.lnk", TARGET));
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(Shortcut, ReplacesAnExistingShortcutOrFileOfTheSameName)
         const std::string& folder = this->*place.folder;
         SCOPED_TRACE(folder);
         EXPECT_EQ(1, CreateShortcut(place.csidl, "Cantavoria", TARGET));
-        EXPECT_EQ(TARGET, ShortcutTarget(folder + "\\Cantavoria.lnk"));
+        EXPECT_TRUE(HoldsOnlyTheTarget(folder + "\\Cantavoria.lnk", TARGET));
     }
 }
 

@@ -17,13 +17,24 @@ const char* const CURRENT_VERSION_KEY = "Software\\Microsoft\\Windows\\CurrentVe
 const char* const PROGRAM_FILES_VALUE = "ProgramFilesDir";
 }
 
+namespace
+{
+// Both registry views, so that a value holds for a 64-bit and a 32-bit
+// installer alike (the latter reads the 32-bit view).
+const REGSAM REGISTRY_VIEWS[] = { KEY_WOW64_64KEY, KEY_WOW64_32KEY };
+}
+
 void SetProgramFilesValue(DWORD type, const void* data, DWORD size)
 {
-    HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, CURRENT_VERSION_KEY, 0, KEY_SET_VALUE, &key));
-    LONG result = RegSetValueExA(key, PROGRAM_FILES_VALUE, 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-    ASSERT_EQ(ERROR_SUCCESS, result);
+    for (REGSAM view : REGISTRY_VIEWS)
+    {
+        HKEY key;
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_LOCAL_MACHINE, CURRENT_VERSION_KEY, 0, NULL, 0,
+                                                 KEY_SET_VALUE | view, NULL, &key, NULL));
+        LONG result = RegSetValueExA(key, PROGRAM_FILES_VALUE, 0, type, static_cast<const BYTE*>(data), size);
+        RegCloseKey(key);
+        ASSERT_EQ(ERROR_SUCCESS, result) << "view " << view;
+    }
 }
 
 void SetProgramFilesString(const std::string& value)
@@ -33,11 +44,18 @@ void SetProgramFilesString(const std::string& value)
 
 void DeleteProgramFilesValue()
 {
-    HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_LOCAL_MACHINE, CURRENT_VERSION_KEY, 0, KEY_SET_VALUE, &key));
-    LONG result = RegDeleteValueA(key, PROGRAM_FILES_VALUE);
-    RegCloseKey(key);
-    ASSERT_TRUE(result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) << result;
+    for (REGSAM view : REGISTRY_VIEWS)
+    {
+        HKEY key;
+        LONG opened = RegOpenKeyExA(HKEY_LOCAL_MACHINE, CURRENT_VERSION_KEY, 0, KEY_SET_VALUE | view, &key);
+        // A view without the key has no value either.
+        if (opened == ERROR_FILE_NOT_FOUND)
+            continue;
+        ASSERT_EQ(ERROR_SUCCESS, opened) << "view " << view;
+        LONG result = RegDeleteValueA(key, PROGRAM_FILES_VALUE);
+        RegCloseKey(key);
+        ASSERT_TRUE(result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND) << result << ", view " << view;
+    }
 }
 
 namespace
@@ -154,28 +172,84 @@ bool ReadWholeFile(const std::string& path, std::string* bytes)
     return ok;
 }
 
-std::string ShortcutTarget(const std::string& shortcutPath)
+bool ReadShortcut(const std::string& shortcutPath, ShortcutFields* fields)
 {
-    std::string target;
     IShellLinkA* link = NULL;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, NULL, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                                 reinterpret_cast<void**>(&link))))
-        return target;
+        return false;
+    bool loaded = shortcutPath.empty();
     IPersistFile* file = NULL;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))))
+    if (!loaded && SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))))
     {
         WCHAR widePath[MAX_PATH];
-        if (MultiByteToWideChar(CP_ACP, 0, shortcutPath.c_str(), -1, widePath, MAX_PATH)
-            && SUCCEEDED(file->Load(widePath, STGM_READ)))
-        {
-            char path[MAX_PATH] = "";
-            if (SUCCEEDED(link->GetPath(path, MAX_PATH, NULL, SLGP_RAWPATH)))
-                target = path;
-        }
+        loaded = MultiByteToWideChar(CP_ACP, 0, shortcutPath.c_str(), -1, widePath, MAX_PATH)
+            && SUCCEEDED(file->Load(widePath, STGM_READ));
         file->Release();
     }
+    if (loaded)
+    {
+        // INFOTIPSIZE: the largest that a link's text may be.
+        char text[INFOTIPSIZE] = "";
+        ShortcutFields read;
+        if (SUCCEEDED(link->GetPath(text, MAX_PATH, NULL, SLGP_RAWPATH)))
+            read.path = text;
+        text[0] = 0;
+        if (SUCCEEDED(link->GetArguments(text, INFOTIPSIZE)))
+            read.arguments = text;
+        text[0] = 0;
+        if (SUCCEEDED(link->GetWorkingDirectory(text, MAX_PATH)))
+            read.workingDirectory = text;
+        text[0] = 0;
+        if (SUCCEEDED(link->GetDescription(text, INFOTIPSIZE)))
+            read.description = text;
+        text[0] = 0;
+        if (SUCCEEDED(link->GetIconLocation(text, MAX_PATH, &read.iconIndex)))
+            read.iconLocation = text;
+        link->GetHotkey(&read.hotkey);
+        link->GetShowCmd(&read.showCommand);
+        *fields = read;
+    }
     link->Release();
-    return target;
+    return loaded;
+}
+
+std::string ShortcutTarget(const std::string& shortcutPath)
+{
+    ShortcutFields fields;
+    return ReadShortcut(shortcutPath, &fields) ? fields.path : std::string();
+}
+
+::testing::AssertionResult HoldsOnlyTheTarget(const std::string& shortcutPath, const std::string& target)
+{
+    ShortcutFields defaults;
+    ShortcutFields held;
+    if (!ReadShortcut("", &defaults))
+        return ::testing::AssertionFailure() << "no link object";
+    if (!ReadShortcut(shortcutPath, &held))
+        return ::testing::AssertionFailure() << shortcutPath << " cannot be loaded";
+    struct Field
+    {
+        const char* name;
+        std::string expected;
+        std::string held;
+    } fields[] = {
+        { "path", target, held.path },
+        { "arguments", defaults.arguments, held.arguments },
+        { "working directory", defaults.workingDirectory, held.workingDirectory },
+        { "description", defaults.description, held.description },
+        { "icon location", defaults.iconLocation, held.iconLocation },
+        { "icon index", std::to_string(defaults.iconIndex), std::to_string(held.iconIndex) },
+        { "hotkey", std::to_string(defaults.hotkey), std::to_string(held.hotkey) },
+        { "show command", std::to_string(defaults.showCommand), std::to_string(held.showCommand) },
+    };
+    for (const Field& field : fields)
+    {
+        if (field.expected != field.held)
+            return ::testing::AssertionFailure() << shortcutPath << ": " << field.name << " is \"" << field.held
+                                                 << "\", expected \"" << field.expected << "\"";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::set<std::string> FolderListing(const std::string& folder)

@@ -5,11 +5,14 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>
 
-// "ProgramFilesDir" under HKLM "Software\Microsoft\Windows\CurrentVersion".
+// "ProgramFilesDir" under HKLM "Software\Microsoft\Windows\CurrentVersion",
+// set or deleted in the registry's 64-bit and 32-bit views alike.
 void SetProgramFilesValue(DWORD type, const void* data, DWORD size);
 void SetProgramFilesString(const std::string& value);
 void DeleteProgramFilesValue();
@@ -31,9 +34,31 @@ bool FileExists(const std::string& path);
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 bool ReadWholeFile(const std::string& path, std::string* bytes);
 
-// The target path stored in a shortcut file, read back through the shell's
-// link object; empty when it cannot be loaded. COM must be initialised.
+// What a shortcut file holds, read back through the shell's link object.
+struct ShortcutFields
+{
+    std::string path;              // the raw target path
+    std::string arguments;
+    std::string workingDirectory;
+    std::string description;
+    std::string iconLocation;
+    int iconIndex = 0;
+    WORD hotkey = 0;
+    int showCommand = 0;
+};
+
+// Loads the shortcut file into a link object and reads every field; with an
+// empty path, reads a new link object's defaults. False when there is no
+// link object or the file cannot be loaded. COM must be initialised.
+bool ReadShortcut(const std::string& shortcutPath, ShortcutFields* fields);
+
+// The target path stored in a shortcut file; empty when it cannot be loaded.
 std::string ShortcutTarget(const std::string& shortcutPath);
+
+// The shortcut holds the target path and nothing else: its arguments,
+// working directory, description, icon, hotkey and show command are those
+// of a new link object.
+::testing::AssertionResult HoldsOnlyTheTarget(const std::string& shortcutPath, const std::string& target);
 
 // The names in a folder, without "." and "..".
 std::set<std::string> FolderListing(const std::string& folder);
