@@ -8,10 +8,9 @@ deterministic pseudo-random bytes. The same script always writes the same
 bytes.
 
     make_standins.py OUTDIR          write the eleven files into OUTDIR
-    make_standins.py --list OUTDIR   print their paths, one a line, in the
-                                     order of the writers
 
-File names on disk are UTF-8; the build converts them to code page 1252.
+A file that already holds the right bytes is left alone, so that its time
+stays. File names on disk are UTF-8; the build converts them to code page 1252.
 """
 
 import os
@@ -20,16 +19,14 @@ import struct
 import sys
 
 sys.dont_write_bytecode = True
-from make_payload_asm import (CHUNK, ENGLISH_HELP_NAME, GERMAN_HELP_NAME,
-                              PROGRAM_NAME, SONG_EXTENSION, SONG_TITLES)
+from make_payload_asm import (CHUNK, ENGLISH_HELP_NAME, ENGLISH_HELP_SIZE,
+                              GERMAN_HELP_NAME, GERMAN_HELP_SIZE, PROGRAM_NAME,
+                              PROGRAM_SIZE, SONG_EXTENSION, SONG_SIZE,
+                              SONG_TITLES)
 
-PROGRAM_SIZE = 1929216
-GERMAN_HELP_SIZE = 689788
 # All-zero chunks of the German help file: seven inside, and the last three.
 GERMAN_HELP_ZERO_CHUNKS = (3, 41, 42, 700, 1337, 2048, 2500, 2692, 2693, 2694)
-ENGLISH_HELP_SIZE = 626992
 
-SONG_SIZE = 201
 SONG_COMPOSERS = (
     "Trad.",
     "Thomas Morley",
@@ -171,7 +168,6 @@ def write_if_changed(path, data):
     try:
         with open(path, "rb") as f:
             if f.read() == data:
-                os.utime(path)
                 return
     except OSError:
         pass
@@ -180,10 +176,6 @@ def write_if_changed(path, data):
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--list":
-        for name in file_names():
-            print(os.path.join(argv[2], name))
-        return 0
     if len(argv) != 2:
         sys.stderr.write(__doc__)
         return 2

@@ -64,73 +64,98 @@ TEST(PayloadEntries, EachEntryIsItsInputCutIntoChunks)
     }
 }
 
-// The application's files: the names the installer gives them, their sizes,
-// how they are cut, and their fixed times.
-TEST(PayloadEntries, CarryTheApplicationsFileFigures)
+// What the installer itself gives each entry: its name (for a song, the title
+// that starts it) and its fixed file time.
+struct FixedPart
 {
-    if (!InputsHaveTheApplicationsSizes())
-        GTEST_SKIP() << "the build carries other files than the application's";
-    struct Figures
+    const char* name;
+    DWORD timeHigh;
+    DWORD timeLow;
+};
+const FixedPart kFixedParts[] =
+{
+    { "Cantavoria.exe", 0x01C5AC62, 0x396ACC00 },               // 2005-08-29 06:23:52 UTC
+    { "CantavoriaDeutscheHilfe.hlp", 0x01C5A4DA, 0x40634300 },  // 2005-08-19 16:22:54 UTC
+    { "CantavoriaEnglishHelp.hlp", 0x01C5A4DA, 0x48BB7E00 },    // 2005-08-19 16:23:08 UTC
+    { "An Irish Blessing", 0x01C5A28C, 0x51B71000 },            // 2005-08-16 18:00:00 UTC
+    { "April Is In My Mistress\xB4 Face", 0x01C5A28C, 0x51B71000 },
+    { "Deep River", 0x01C5A28C, 0x51B71000 },
+    { "Gaudeamus Igitur", 0x01C5A28C, 0x51B71000 },
+    { "Lollipop", 0x01C5A28C, 0x51B71000 },
+    { "Madonna Ma Piet\xE0", 0x01C5A28C, 0x51B71000 },
+    { "Tourdion", 0x01C5A28C, 0x51B71000 },
+    { "Vem Kan Segla", 0x01C5A28C, 0x51B71000 },
+};
+
+unsigned int SizeOf(const PayloadFile* file)
+{
+    return (file->chunkCount - 1) * PAYLOAD_CHUNK_SIZE + file->chunks[file->chunkCount - 1].length;
+}
+
+// The indexes of the chunks that hold zero bytes only.
+std::vector<unsigned int> ZeroChunks(const PayloadFile* file)
+{
+    std::vector<unsigned int> zero;
+    for (unsigned int k = 0; k < file->chunkCount; ++k)
+        if (IsAllZero(file->data + k * PAYLOAD_CHUNK_SIZE, file->chunks[k].length))
+            zero.push_back(k);
+    return zero;
+}
+
+// How many chunks of zeros end the file.
+unsigned int TrailingZeroChunks(const PayloadFile* file, const std::vector<unsigned int>& zero)
+{
+    unsigned int trailing = 0;
+    while (trailing < zero.size() && zero[zero.size() - 1 - trailing] == file->chunkCount - 1 - trailing)
+        ++trailing;
+    return trailing;
+}
+
+// Any build, with the stand-ins or with other files: each entry has its
+// input's name, size, chunk count, last chunk and chunks of zeros (figures
+// that the build takes from the input file), and the installer's own fixed
+// time; a song's name is "<title> (<composer or arranger>).cvn".
+TEST(PayloadEntries, CarryTheirInputsFiguresAndTheirFixedTimes)
+{
+    ASSERT_EQ(sizeof(kFixedParts) / sizeof(kFixedParts[0]), kPayloadEntryCount);
+    for (size_t i = 0; i < kPayloadEntryCount; ++i)
     {
-        size_t index;
-        const char* name;            // the whole name, or the song's title
-        unsigned int size;
-        unsigned int chunkCount;
-        unsigned int lastLength;
-        DWORD timeHigh;
-        DWORD timeLow;
-    };
-    static const Figures kFigures[] =
-    {
-        { 0, "Cantavoria.exe", 1929216, 7536, 256, 0x01C5AC62, 0x396ACC00 },
-        { 1, "CantavoriaDeutscheHilfe.hlp", 689788, 2695, 124, 0x01C5A4DA, 0x40634300 },
-        { 2, "CantavoriaEnglishHelp.hlp", 626992, 2450, 48, 0x01C5A4DA, 0x48BB7E00 },
-        { 3, "An Irish Blessing", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-        { 4, "April Is In My Mistress\xB4 Face", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-        { 5, "Deep River", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-        { 6, "Gaudeamus Igitur", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-        { 7, "Lollipop", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-        { 8, "Madonna Ma Piet\xE0", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-        { 9, "Tourdion", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-        { 10, "Vem Kan Segla", 201, 1, 201, 0x01C5A28C, 0x51B71000 },
-    };
-    ASSERT_EQ(sizeof(kFigures) / sizeof(kFigures[0]), kPayloadEntryCount);
-    for (const Figures& figures : kFigures)
-    {
-        const PayloadFile* file = kPayloadEntries[figures.index].file;
-        SCOPED_TRACE(kPayloadEntries[figures.index].label);
+        const PayloadFile* file = kPayloadEntries[i].file;
+        const PayloadInputFigures& figures = kPayloadInputFigures[i];
+        const FixedPart& fixed = kFixedParts[i];
+        SCOPED_TRACE(kPayloadEntries[i].label);
         std::string name = file->fileName;
-        if (figures.index < 3)
+        EXPECT_EQ(figures.name, name);
+        if (i < 3)
         {
-            EXPECT_EQ(figures.name, name);
+            EXPECT_EQ(fixed.name, name);
         }
         else
         {
-            // "<title> (<composer or arranger>).cvn"
-            std::string start = std::string(figures.name) + " (";
+            std::string start = std::string(fixed.name) + " (";
             EXPECT_EQ(start, name.substr(0, start.size()));
             ASSERT_GT(name.size(), start.size() + 5);
             EXPECT_EQ(").cvn", name.substr(name.size() - 5));
         }
         ASSERT_EQ(figures.chunkCount, file->chunkCount);
-        const PayloadChunk& last = file->chunks[file->chunkCount - 1];
-        EXPECT_EQ(figures.lastLength, last.length);
-        EXPECT_EQ(figures.size, (file->chunkCount - 1) * PAYLOAD_CHUNK_SIZE + last.length);
-        EXPECT_EQ(figures.timeHigh, file->fileTime.dwHighDateTime);
-        EXPECT_EQ(figures.timeLow, file->fileTime.dwLowDateTime);
+        EXPECT_EQ(figures.lastChunkLength, file->chunks[file->chunkCount - 1].length);
+        EXPECT_EQ(figures.size, SizeOf(file));
+        std::vector<unsigned int> zero = ZeroChunks(file);
+        EXPECT_EQ(figures.zeroChunkCount, zero.size());
+        EXPECT_EQ(figures.trailingZeroChunkCount, TrailingZeroChunks(file, zero));
+        EXPECT_EQ(fixed.timeHigh, file->fileTime.dwHighDateTime);
+        EXPECT_EQ(fixed.timeLow, file->fileTime.dwLowDateTime);
     }
 }
 
 // What the installer carries looks like what it stands for: a PE32 GUI
 // program for i386, two Windows help files that state their own size, songs
-// that differ from one another; the German help file has zero chunks, the
-// last three among them.
+// that differ from one another.
 TEST(PayloadEntries, ContentsHaveTheirFileFormatsHeaders)
 {
-    if (!InputsHaveTheApplicationsSizes())
-        GTEST_SKIP() << "the build carries other files than the application's";
     const unsigned char* exe = g_programFile.data;
-    unsigned int exeSize = g_programFile.chunkCount * PAYLOAD_CHUNK_SIZE;
+    unsigned int exeSize = SizeOf(&g_programFile);
+    ASSERT_GE(exeSize, 0x40u);
     ASSERT_EQ(0, memcmp(exe, "MZ", 2));
     unsigned int pe = ReadLe32(exe + 0x3C);
     ASSERT_LT(pe + 24 + 70, exeSize);
@@ -143,31 +168,57 @@ TEST(PayloadEntries, ContentsHaveTheirFileFormatsHeaders)
     for (const PayloadFile* help : helpFiles)
     {
         SCOPED_TRACE(help->fileName);
-        const PayloadChunk& last = help->chunks[help->chunkCount - 1];
-        unsigned int size = (help->chunkCount - 1) * PAYLOAD_CHUNK_SIZE + last.length;
+        ASSERT_GE(SizeOf(help), 16u);
         EXPECT_EQ(0, memcmp(help->data, "\x3F\x5F\x03\x00", 4));
-        EXPECT_EQ(size, ReadLe32(help->data + 12));
+        EXPECT_EQ(SizeOf(help), ReadLe32(help->data + 12));
     }
-
-    std::vector<unsigned int> zeroChunks;
-    for (unsigned int k = 0; k < g_germanHelpFile.chunkCount; ++k)
-    {
-        const PayloadChunk& chunk = g_germanHelpFile.chunks[k];
-        if (IsAllZero(g_germanHelpFile.data + k * PAYLOAD_CHUNK_SIZE, chunk.length))
-            zeroChunks.push_back(k);
-    }
-    ASSERT_EQ(10u, zeroChunks.size());
-    EXPECT_EQ(2692u, zeroChunks[7]);
-    EXPECT_EQ(2693u, zeroChunks[8]);
-    EXPECT_EQ(2694u, zeroChunks[9]);
 
     std::set<std::string> songs;
     for (size_t i = 3; i < kPayloadEntryCount; ++i)
     {
         const PayloadFile* song = kPayloadEntries[i].file;
-        songs.insert(std::string(reinterpret_cast<const char*>(song->data), song->chunks[0].length));
+        songs.insert(std::string(reinterpret_cast<const char*>(song->data), SizeOf(song)));
     }
     EXPECT_EQ(8u, songs.size());
 }
+
+#ifdef CV_PAYLOAD_STANDINS
+// The default build's stand-ins have the figures of the application's own
+// files: their sizes, how they are cut, and the German help file's ten chunks
+// of zeros, the last three among them. (Other files are checked against their
+// own figures above; configuring with them warns of every size that differs.)
+TEST(PayloadEntries, StandInsHaveTheApplicationsFigures)
+{
+    struct Figures
+    {
+        unsigned int size;
+        unsigned int chunkCount;
+        unsigned int lastLength;
+    };
+    static const Figures kFigures[] =
+    {
+        { 1929216, 7536, 256 },
+        { 689788, 2695, 124 },
+        { 626992, 2450, 48 },
+        { 201, 1, 201 }, { 201, 1, 201 }, { 201, 1, 201 }, { 201, 1, 201 },
+        { 201, 1, 201 }, { 201, 1, 201 }, { 201, 1, 201 }, { 201, 1, 201 },
+    };
+    ASSERT_EQ(sizeof(kFigures) / sizeof(kFigures[0]), kPayloadEntryCount);
+    for (size_t i = 0; i < kPayloadEntryCount; ++i)
+    {
+        const PayloadFile* file = kPayloadEntries[i].file;
+        SCOPED_TRACE(kPayloadEntries[i].label);
+        ASSERT_EQ(kFigures[i].chunkCount, file->chunkCount);
+        EXPECT_EQ(kFigures[i].lastLength, file->chunks[file->chunkCount - 1].length);
+        EXPECT_EQ(kFigures[i].size, SizeOf(file));
+    }
+
+    std::vector<unsigned int> zero = ZeroChunks(&g_germanHelpFile);
+    ASSERT_EQ(10u, zero.size());
+    EXPECT_EQ(2692u, zero[7]);
+    EXPECT_EQ(2693u, zero[8]);
+    EXPECT_EQ(2694u, zero[9]);
+}
+#endif
 
 }  // namespace

@@ -18,6 +18,9 @@ const PayloadEntry kPayloadEntries[] =
     { "song 8", WriteSampleSong8, &g_sampleSong8File },
 };
 const size_t kPayloadEntryCount = sizeof(kPayloadEntries) / sizeof(kPayloadEntries[0]);
+static_assert(sizeof(kPayloadInputFigures) / sizeof(kPayloadInputFigures[0]) ==
+                  sizeof(kPayloadEntries) / sizeof(kPayloadEntries[0]),
+              "one input for each entry");
 
 unsigned long long FileTimeValue(const FILETIME& time)
 {
@@ -65,54 +68,16 @@ bool ReadAll(HANDLE file, std::vector<unsigned char>* bytes)
     return ok;
 }
 
-std::vector<std::string> InputPaths()
-{
-    std::vector<std::string> paths;
-    std::vector<unsigned char> list;
-    HANDLE file = CreateFileW(WindowsPathOfLinuxPath(CV_PAYLOAD_INPUT_LIST).c_str(),
-                              GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (!ReadAll(file, &list))
-        return paths;
-    std::string line;
-    for (unsigned char c : list)
-    {
-        if (c == '\n')
-        {
-            paths.push_back(line);
-            line.clear();
-        }
-        else
-        {
-            line += static_cast<char>(c);
-        }
-    }
-    if (!line.empty())
-        paths.push_back(line);
-    return paths;
-}
-
 }  // namespace
 
 bool ReadInputFile(size_t index, std::vector<unsigned char>* bytes)
 {
-    static const std::vector<std::string> paths = InputPaths();
-    if (index >= paths.size())
+    static const char* const kPaths[] = { CV_PAYLOAD_INPUTS };
+    if (index >= sizeof(kPaths) / sizeof(kPaths[0]))
         return false;
-    HANDLE file = CreateFileW(WindowsPathOfLinuxPath(paths[index]).c_str(), GENERIC_READ,
+    HANDLE file = CreateFileW(WindowsPathOfLinuxPath(kPaths[index]).c_str(), GENERIC_READ,
                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     return ReadAll(file, bytes);
-}
-
-bool InputsHaveTheApplicationsSizes()
-{
-    static const size_t kSizes[] = { 1929216, 689788, 626992, 201, 201, 201, 201, 201, 201, 201, 201 };
-    for (size_t i = 0; i < sizeof(kSizes) / sizeof(kSizes[0]); ++i)
-    {
-        std::vector<unsigned char> input;
-        if (!ReadInputFile(i, &input) || input.size() != kSizes[i])
-            return false;
-    }
-    return true;
 }
 
 std::string MakeTestFolder(const std::string& name)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "payload_files.h"
+#include "payload_inputs.h"
 
 struct PayloadEntry
 {
@@ -25,11 +26,8 @@ extern const size_t kPayloadEntryCount;
 unsigned long long FileTimeValue(const FILETIME& time);
 
 // The bytes of input file `index` (read from the Linux side through Z:).
+// What each entry must be, taken from its input, is kPayloadInputFigures.
 bool ReadInputFile(size_t index, std::vector<unsigned char>* bytes);
-
-// Whether the inputs have the sizes of the application's own files (as the
-// stand-ins do). Checks bound to those figures skip a build given other files.
-bool InputsHaveTheApplicationsSizes();
 
 // A new, empty folder C:\cvpayload\<name>\; returned with its backslash.
 std::string MakeTestFolder(const std::string& name);

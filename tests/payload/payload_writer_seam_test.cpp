@@ -242,10 +242,11 @@ TEST(PayloadWriterSeam, OpensWritesEachChunkOnceWithItsLengthThenStampsAndCloses
 // A write that fails or reports a count other than the chunk's length stops
 // the writer: result 0, no later write, no SetFileTime, the file closed, and
 // the part written so far left on disk with the file system's own times.
+// The cases follow the build's inputs; with the application's figures, the
+// last chunks are the German help's 2,694 (124 bytes), the English help's
+// 2,449 (48 bytes), the program's 7,535 (256 bytes) and a song's only one.
 TEST(PayloadWriterSeam, FailedOrShortWriteStopsClosesAndLeavesThePartWritten)
 {
-    if (!InputsHaveTheApplicationsSizes())
-        GTEST_SKIP() << "the build carries other files than the application's";
     struct Case
     {
         const char* label;
@@ -262,15 +263,27 @@ TEST(PayloadWriterSeam, FailedOrShortWriteStopsClosesAndLeavesThePartWritten)
         s.oddCount = count;
         return s;
     };
+    // The last chunk of entry `index`: its number and its length.
+    auto lastOf = [](size_t index) { return kPayloadInputFigures[index].chunkCount - 1; };
+    auto lengthOfLast = [](size_t index) { return kPayloadInputFigures[index].lastChunkLength; };
+    const unsigned int programMiddle = kPayloadInputFigures[0].chunkCount / 2;
     const Case kCases[] =
     {
         { "the first write of a song fails", 3, failAt(0), 1, 0 },
-        { "write 1000 of the program fails", 0, failAt(1000), 1001, 1000 * 256 },
+        { "a write in the middle of the program fails", 0, failAt(programMiddle),
+          programMiddle + 1, programMiddle * 256 },
         { "write 5 of the English help takes 100 of 256", 2, oddAt(5, 100, 100), 6, 5 * 256 + 100 },
-        { "the last German write takes 123 of 124", 1, oddAt(2694, 123, 123), 2695, 2694 * 256 + 123 },
-        { "the last English write takes none", 2, oddAt(2449, 0, 0), 2450, 2449 * 256 },
-        { "the last program write takes 255 of 256", 0, oddAt(7535, 255, 255), 7536, 7535 * 256 + 255 },
-        { "a song's write reports 202 of 201", 4, oddAt(0, 201, 202), 1, 201 },
+        { "the last German write takes one byte less", 1,
+          oddAt(lastOf(1), lengthOfLast(1) - 1, lengthOfLast(1) - 1),
+          lastOf(1) + 1, lastOf(1) * 256 + lengthOfLast(1) - 1 },
+        { "the last English write takes none", 2, oddAt(lastOf(2), 0, 0),
+          lastOf(2) + 1, lastOf(2) * 256 },
+        { "the last program write takes one byte less", 0,
+          oddAt(lastOf(0), lengthOfLast(0) - 1, lengthOfLast(0) - 1),
+          lastOf(0) + 1, lastOf(0) * 256 + lengthOfLast(0) - 1 },
+        { "a song's write reports one byte more than it holds", 4,
+          oddAt(lastOf(4), lengthOfLast(4), lengthOfLast(4) + 1),
+          lastOf(4) + 1, kPayloadInputFigures[4].size },
     };
     std::string folder = MakeTestFolder("seam-faults");
     ASSERT_FALSE(folder.empty());

@@ -123,16 +123,17 @@ TEST(PayloadWriters, ReplacesAnExistingFileWhateverItsAttributesAndLength)
         size_t index;
         DWORD attributes;
         size_t existingSize;
+        size_t beyondInput;     // or so many bytes longer than the input
     };
     static const Case kCases[] =
     {
-        { 3, FILE_ATTRIBUTE_READONLY, 50 },
-        { 4, FILE_ATTRIBUTE_HIDDEN, 201 },
-        { 8, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, 10 },
-        { 9, FILE_ATTRIBUTE_NORMAL, 4000 },                 // longer
-        { 1, FILE_ATTRIBUTE_NORMAL, 1000000 },              // longer
-        { 0, FILE_ATTRIBUTE_READONLY, 2000000 },            // longer and read-only
-        { 2, FILE_ATTRIBUTE_HIDDEN, 700000 },               // longer and hidden
+        { 3, FILE_ATTRIBUTE_READONLY, 50, 0 },
+        { 4, FILE_ATTRIBUTE_HIDDEN, 201, 0 },
+        { 8, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, 10, 0 },
+        { 9, FILE_ATTRIBUTE_NORMAL, 0, 4000 },
+        { 1, FILE_ATTRIBUTE_NORMAL, 0, 300000 },
+        { 0, FILE_ATTRIBUTE_READONLY, 0, 70000 },           // read-only as well
+        { 2, FILE_ATTRIBUTE_HIDDEN, 0, 70000 },             // hidden as well
     };
     std::string folder = MakeTestFolder("replace");
     ASSERT_FALSE(folder.empty());
@@ -141,7 +142,9 @@ TEST(PayloadWriters, ReplacesAnExistingFileWhateverItsAttributesAndLength)
         const PayloadEntry& entry = kPayloadEntries[c.index];
         SCOPED_TRACE(entry.label);
         std::string path = PathOf(folder, entry.file);
-        ASSERT_TRUE(WriteWholeFile(path, std::vector<unsigned char>(c.existingSize, 0xA5)));
+        size_t existingSize = c.beyondInput ? kPayloadInputFigures[c.index].size + c.beyondInput
+                                            : c.existingSize;
+        ASSERT_TRUE(WriteWholeFile(path, std::vector<unsigned char>(existingSize, 0xA5)));
         ASSERT_TRUE(SetFileAttributesA(path.c_str(), c.attributes));
         // Wine shows every file with the archive attribute besides the others.
         ASSERT_EQ(c.attributes & ~FILE_ATTRIBUTE_NORMAL,

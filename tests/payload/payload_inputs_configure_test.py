@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Configures and builds the payload from a folder of other files.
+
+    payload_inputs_configure_test.py --cmake CMAKE --generator GENERATOR
+        --toolchain FILE SOURCE WORKDIR
+
+WORKDIR (emptied first) gets the stand-ins in files/ and a build tree of the
+project in build/, configured with CV_PAYLOAD_DIR=WORKDIR/files; only the
+payload library is built. Then, each followed by a build, which configures
+again by itself:
+
+1. the English help file grows by one byte in place: the configuration warns
+   of that file alone, with its size and the expected one, and goes on; the
+   embedded file and the tests' figures follow the input;
+2. a song is renamed to a name with a ";" (legal on Windows): it is taken,
+   and its entry carries the new name.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+WARNING = "Payload files whose size differs from the application's own"
+ENGLISH_HELP = "CantavoriaEnglishHelp.hlp"
+SONG = "Lollipop (Beverly Ross).cvn"
+RENAMED_SONG = "Lollipop (Ross; Beverly).cvn"
+
+failures = []
+
+
+def check(condition, what, output=""):
+    if not condition:
+        failures.append(what)
+        print("FAILED: %s" % what)
+        if output:
+            print(output)
+
+
+def run(command):
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          encoding="utf-8", errors="replace")
+    return done.returncode, done.stdout
+
+
+def read(path):
+    with open(path, encoding="ascii") as f:
+        return f.read()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--generator", required=True)
+    parser.add_argument("--toolchain", required=True)
+    parser.add_argument("source")
+    parser.add_argument("work")
+    args = parser.parse_args()
+
+    files = os.path.join(args.work, "files")
+    build = os.path.join(args.work, "build")
+    shutil.rmtree(args.work, ignore_errors=True)
+    subprocess.run([sys.executable, "-B",
+                    os.path.join(args.source, "payload", "tools", "make_standins.py"), files],
+                   check=True)
+    inputs_header = os.path.join(build, "payload", "inputs", "payload_inputs.h")
+    generated = os.path.join(build, "payload", "generated")
+    build_payload = [args.cmake, "--build", build, "--target", "payload"]
+
+    status, output = run([args.cmake, "-S", args.source, "-B", build, "-G", args.generator,
+                          "-DCMAKE_BUILD_TYPE=MinSizeRel",
+                          "-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain,
+                          "-DCV_PAYLOAD_DIR=" + os.path.abspath(files)])
+    check(status == 0, "configuring with the stand-ins' sizes succeeds", output)
+    check(WARNING not in output, "the stand-ins' sizes give no warning", output)
+    status, output = run(build_payload)
+    check(status == 0, "the payload builds", output)
+
+    with open(os.path.join(files, ENGLISH_HELP), "ab") as f:
+        f.write(b"\0")
+    status, output = run(build_payload)
+    check(status == 0, "a help file of another size builds", output)
+    check(WARNING in output
+          and "  CantavoriaEnglishHelp.hlp: 626,993 bytes, expected 626,992\n" in output
+          and output.count("bytes, expected") == 1,
+          "configuring again warns of the English help file alone", output)
+    check('{ "CantavoriaEnglishHelp.hlp", 626993u, 2450u, 49u,' in read(inputs_header),
+          "the tests' figures follow the English help file")
+    check("#define ENGLISH_HELP_FILE_SIZE 626993u"
+          in read(os.path.join(generated, "english_help_file_data.h")),
+          "the embedded English help file follows its input")
+
+    os.rename(os.path.join(files, SONG), os.path.join(files, RENAMED_SONG))
+    status, output = run(build_payload)
+    check(status == 0, "a song name with a semicolon is taken", output)
+    check('#define SAMPLE_SONG5_FILE_NAME "%s"' % RENAMED_SONG
+          in read(os.path.join(generated, "sample_song5_data.h")),
+          "the song's entry carries its new name")
+    check('{ "%s", 201u, 1u, 201u,' % RENAMED_SONG in read(inputs_header),
+          "the tests' figures carry the new name")
+
+    if failures:
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
