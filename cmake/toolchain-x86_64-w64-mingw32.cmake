@@ -1,4 +1,4 @@
-# Cross build for 64-bit Windows: the same program for the tests under wine64.
+# Cross build for 64-bit Windows (posix thread model).
 # The posix thread model is needed by GoogleTest.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

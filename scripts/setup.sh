@@ -1,13 +1,14 @@
 #!/bin/bash
 # Installs what the build and the tests need on Debian 12 (as root). Idempotent.
+# Wine itself comes with the bed that scripts/wine-bed.sh makes.
 set -euo pipefail
 
 packages=(
     cmake ninja-build make python3 git
-    g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32
-    gcc-mingw-w64-i686-win32 gcc-mingw-w64-x86-64-posix binutils-mingw-w64
+    g++-mingw-w64-i686-win32 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+    gcc-mingw-w64-i686-win32 gcc-mingw-w64-i686-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64
     googletest
-    wine64 xvfb x11-utils imagemagick locales
+    debootstrap util-linux xvfb x11-utils imagemagick
 )
 if [ "${CV_WITH_BENCH:-0}" = 1 ]; then
     packages+=(nsis)

@@ -28,8 +28,13 @@ const char* const SUCCESS_CAPTION = "SetupCantavoria2600";
 const char* const FATAL_CAPTION = "Abnormal Program Termination";
 const DWORD FATAL_EXIT_CODE = 1;
 
-// Wine's registry names "C:\Program Files"; the sequence adds the rest.
-const std::string PRODUCT_FOLDER = "C:\\Program Files\\Cantavoria\\";
+// The program-files folder that the registry names to the installer. These
+// tests and the installer under test are built for the same Windows: on
+// 64-bit Windows a 32-bit program reads the registry's 32-bit view, which
+// names "C:\Program Files (x86)"; a 64-bit one reads "C:\Program Files".
+// The sequence adds the rest.
+const std::string PRODUCT_FOLDER = sizeof(void*) == 4 ? "C:\\Program Files (x86)\\Cantavoria\\"
+                                                      : "C:\\Program Files\\Cantavoria\\";
 const std::string PRODUCT_EXE = PRODUCT_FOLDER + "Cantavoria.exe";
 
 // The embedded files in the writers' order, and the build's inputs for them.
@@ -449,7 +454,8 @@ TEST_F(Installation, ProgramFilesFolderThatDoesNotExistEndsWithoutWriting)
 
 TEST_F(Installation, FileNamedCantavoriaInTheProgramFilesFolderEndsWithoutWriting)
 {
-    ASSERT_TRUE(WriteWholeFile("C:\\Program Files\\Cantavoria", "not a folder"));
+    const std::string productFolder = PRODUCT_FOLDER.substr(0, PRODUCT_FOLDER.size() - 1);
+    ASSERT_TRUE(WriteWholeFile(productFolder, "not a folder"));
     cvdriver::TreeSnapshot before = cvdriver::SnapshotUserTree();
 
     Outcome outcome;

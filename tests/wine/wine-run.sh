@@ -1,45 +1,64 @@
 #!/bin/bash
-# Runs one Windows program under 64-bit Wine in a prefix of its own.
+# Runs one Windows program, 32- or 64-bit, under Wine 10 in the bed
+# (scripts/wine-bed.sh) in a prefix of its own.
 #
 #   wine-run.sh WINE_ROOT PROGRAM [ARGS...]
 #
 # WINE_ROOT is a folder in the build tree. A pristine prefix is made there once
 # (under a lock, so parallel tests wait for it); every run gets a fresh copy of
 # it and a HOME of its own, both removed afterwards unless CV_KEEP_WINE_RUNS=1.
-# The exit code is the program's.
+# The source tree (with the build trees in it) and WINE_ROOT appear inside the
+# bed at the paths they have here. The exit code is the program's; 125 when
+# the bed or the prefix cannot be had.
 set -u
 
 root=$1; shift
 program=$1; shift
 
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
-[ -x "$wineserver" ] || wineserver=$(command -v wineserver)
+here=$(cd "$(dirname "$0")" && pwd)
+source_root=$(cd "$here/../.." && pwd)
+bed="$source_root/scripts/wine-bed.sh"
+
+mkdir -p "$root"
+root=$(cd "$root" && pwd)
+binds=(--bind "$source_root")
+case $root/ in
+    "$source_root"/*) ;;
+    *) binds+=(--bind "$root") ;;
+esac
+program_dir=$(cd "$(dirname "$program")" 2>/dev/null && pwd) || program_dir=
+case $program_dir/ in
+    "$source_root"/* | "$root"/* | /) ;;
+    *) binds+=(--bind "$program_dir") ;;
+esac
 
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export WINEARCH=win64
 unset WINELOADER WINESERVER
 
-mkdir -p "$root"
-root=$(cd "$root" && pwd)
+"$bed" ensure >&2 || exit 125
+
+# In the bed: Wine's loader and server.
+in_bed() {
+    "$bed" run "${binds[@]}" -- "$@"
+}
 
 make_pristine() {
     local pristine="$root/pristine"
-    [ -f "$pristine/.ready-v3" ] && return 0
+    [ -f "$pristine/.ready-v4" ] && return 0
     rm -rf "$pristine" "$root/pristine-home"
     mkdir -p "$root/pristine-home"
-    HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" wineboot -i >/dev/null 2>&1
     # Child processes do not always inherit WINEDLLOVERRIDES: switch the menu
     # builder off in the prefix itself, so that no run writes .desktop files.
-    HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" reg add \
-        'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d "" /f >/dev/null 2>&1
-    # Without a window manager, Wine waits about two seconds whenever a managed
-    # window is hidden or destroyed; unmanaged windows close at once.
-    HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wine" reg add \
-        'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-    HOME="$root/pristine-home" WINEPREFIX="$pristine" "$wineserver" -w
+    # Without a window manager, Wine waits about two seconds whenever a
+    # managed window is hidden or destroyed; unmanaged windows close at once.
+    HOME="$root/pristine-home" WINEPREFIX="$pristine" in_bed /bin/sh -c '
+        /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+        /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\DllOverrides" /v winemenubuilder.exe /t REG_SZ /d "" /f >/dev/null 2>&1
+        /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        /usr/lib/wine/wineserver -w'
+    [ -f "$pristine/system.reg" ] || return 1
     # A new prefix links the user's folders (Desktop among them) into HOME;
     # make them real folders so that every copy has its own.
     local users="$pristine/drive_c/users"
@@ -48,7 +67,7 @@ make_pristine() {
         rm -f "$link"
         mkdir -p "$link"
     done
-    touch "$pristine/.ready-v3"
+    touch "$pristine/.ready-v4"
 }
 
 (
@@ -56,18 +75,21 @@ make_pristine() {
     make_pristine
 ) 9>"$root/.pristine.lock"
 
-if [ ! -f "$root/pristine/.ready-v3" ]; then
+if [ ! -f "$root/pristine/.ready-v4" ]; then
     echo "wine-run: could not make the Wine prefix in $root/pristine" >&2
     exit 125
 fi
 
 mkdir -p "$root/runs"
 run=$(mktemp -d "$root/runs/run.XXXXXX")
-# The system folder holds only Wine's own binaries, which no run changes:
-# link it; copy everything else (registry, user folders, ini files).
-mkdir -p "$run/prefix"
-tar -C "$root/pristine" --exclude=./drive_c/windows/system32 -cf - . | tar -C "$run/prefix" -xf -
-cp -al "$root/pristine/drive_c/windows/system32" "$run/prefix/drive_c/windows/"
+# The system folders hold only Wine's own binaries, which no run changes:
+# link them; copy everything else (registry, user folders, ini files).
+shared_folders=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
+mkdir -p "$run/prefix/drive_c/windows"
+tar -C "$root/pristine" "${shared_folders[@]/#/--exclude=./}" -cf - . | tar -C "$run/prefix" -xf -
+for folder in "${shared_folders[@]}"; do
+    [ -d "$root/pristine/$folder" ] && cp -al "$root/pristine/$folder" "$run/prefix/$folder"
+done
 mkdir -p "$run/home"
 export WINEPREFIX="$run/prefix"
 export HOME="$run/home"
@@ -75,12 +97,15 @@ export XDG_CONFIG_HOME="$run/home/.config" XDG_DATA_HOME="$run/home/.local/share
 export XDG_CACHE_HOME="$run/home/.cache"
 export CV_WINE_RUN="$run"
 
-"$wine" "$program" "$@"
+# The program, then the end of what is left of this run: only the processes
+# of this prefix.
+in_bed /bin/sh -c '
+    /usr/lib/wine/wine64 "$@"
+    status=$?
+    /usr/lib/wine/wineserver -k >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w >/dev/null 2>&1
+    exit $status' - "$program" "$@"
 status=$?
-
-# End what is left of this run: only the processes of this prefix.
-"$wineserver" -k >/dev/null 2>&1
-"$wineserver" -w >/dev/null 2>&1
 
 if [ "${CV_KEEP_WINE_RUNS:-0}" != 1 ]; then
     rm -rf "$run"

@@ -1,0 +1,175 @@
+#!/bin/bash
+# The Wine that runs the shipped 32-bit installer: Debian 13's Wine 10 in a
+# chroot of its own. Its WoW64 mode runs 32-bit Windows programs without any
+# 32-bit Linux code, which this machine's kernel cannot run (and Debian 12's
+# Wine 8 needs). 64-bit Windows programs run there as well.
+#
+#   wine-bed.sh ensure
+#       Makes the bed once (about 2 minutes and 2 GB, as root; later calls
+#       return at once). Debian 13 comes from the Debian mirror this machine
+#       already uses; the host's own apt configuration stays as it is.
+#   wine-bed.sh run [--bind DIR]... -- COMMAND [ARGS...]
+#       Runs COMMAND inside the bed, in a mount namespace of its own: /proc,
+#       /dev, /sys, the X server sockets and each DIR (at the same path) are
+#       mounted there and vanish with the namespace when COMMAND and what it
+#       left running have ended. COMMAND gets a clean environment: PATH, the
+#       locale C.UTF-8 and the variables of the host's that name the display,
+#       HOME, the XDG folders, Wine's settings (WINE*) and this project's
+#       (CV_*). Exit code: COMMAND's.
+#   wine-bed.sh path
+#       Prints the bed's folder.
+#
+# The bed lives in $CV_WINE_BED, by default /var/cache/cvinstaller/wine-bed.
+# The locales that give a Windows program its system language are compiled
+# there by the bed's own C library, into /opt/cv-locales (LOCPATH).
+set -uo pipefail
+
+bed=${CV_WINE_BED:-/var/cache/cvinstaller/wine-bed}
+stamp="$bed/.cv-wine-bed-1"
+suite=trixie
+locales=(de_DE de_CH de_AT de_LU de_LI de_BE de_IT en_US fr_FR)
+locale_dir=/opt/cv-locales
+
+die() {
+    echo "wine-bed: $*" >&2
+    exit 1
+}
+
+# The Debian mirror that this machine's apt uses.
+debian_mirror() {
+    local uri
+    uri=$(grep -h -s -E '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk '{print $2}' | grep -v -e security -e '^$' | grep -E '/debian/?$' | head -n 1)
+    if [ -z "$uri" ]; then
+        uri=$(grep -h -s -E '^deb[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            awk '{print $2}' | grep -E '/debian/?$' | head -n 1)
+    fi
+    echo "${uri:-http://deb.debian.org/debian}"
+}
+
+# In a mount namespace of the caller's: the bed's system mounts.
+mount_system() {
+    local root=$1
+    mount -t proc proc "$root/proc" || return 1
+    mount --rbind /dev "$root/dev" || return 1
+    mount --rbind /sys "$root/sys" || return 1
+}
+
+make_bed() {
+    local work="$bed.new"
+    rm -rf "$work"
+    mkdir -p "$work" || die "cannot write $work"
+    command -v debootstrap >/dev/null || die "debootstrap is missing (scripts/setup.sh installs it)"
+
+    local mirror
+    mirror=$(debian_mirror)
+    echo "wine-bed: making Debian 13 ($suite) with Wine 10 in $bed from $mirror (about 2 minutes, once)" >&2
+    debootstrap --variant=minbase "$suite" "$work" "$mirror" >"$work.log" 2>&1 ||
+        die "debootstrap of $suite failed; see $work.log"
+
+    # apt inside the bed: i386 is added to the bed's own dpkg, only so that
+    # apt can download the 32-bit Windows DLLs; nothing 32-bit is installed.
+    unshare --mount --propagation private -- bash -c '
+        set -e
+        root=$1
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+            /bin/bash -c "
+                set -e
+                dpkg --add-architecture i386
+                apt-get update -qq
+                apt-get install -y -qq --no-install-recommends wine64 libwine fonts-wine locales
+                mkdir -p /tmp/i386 && cd /tmp/i386
+                apt-get download libwine:i386
+                dpkg-deb -x libwine_*_i386.deb x
+                cp -n x/usr/lib/i386-linux-gnu/wine/i386-windows/* /usr/lib/x86_64-linux-gnu/wine/i386-windows/
+                cd / && rm -rf /tmp/i386
+                apt-get clean
+            "
+    ' - "$work" >>"$work.log" 2>&1 || die "installing Wine in the bed failed; see $work.log"
+
+    local locale
+    mkdir -p "$work$locale_dir"
+    for locale in "${locales[@]}"; do
+        # -c: write the locale even where its definition draws warnings.
+        chroot "$work" /usr/bin/env -i PATH=/usr/bin:/bin \
+            localedef -c -i "$locale" -f UTF-8 "$locale_dir/$locale.UTF-8" >>"$work.log" 2>&1
+        [ -f "$work$locale_dir/$locale.UTF-8/LC_CTYPE" ] || die "the locale $locale could not be compiled; see $work.log"
+    done
+
+    [ -x "$work/usr/lib/wine/wine64" ] && [ -f "$work/usr/lib/x86_64-linux-gnu/wine/i386-windows/kernel32.dll" ] ||
+        die "the bed has no complete Wine; see $work.log"
+    date -u +%FT%TZ >"$work/.cv-wine-bed-1"
+    rm -rf "$bed"
+    mv "$work" "$bed" || die "cannot move the bed into place"
+    rm -f "$work.log"
+    echo "wine-bed: ready" >&2
+}
+
+ensure() {
+    [ -f "$stamp" ] && return 0
+    [ "$(id -u)" = 0 ] || die "making the bed needs root"
+    mkdir -p "$(dirname "$bed")" || die "cannot make $(dirname "$bed")"
+    (
+        flock 9
+        [ -f "$stamp" ] || make_bed
+    ) 9>"$bed.lock" || exit 1
+    [ -f "$stamp" ] || die "the bed in $bed is not ready"
+}
+
+run() {
+    local binds=()
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --bind) binds+=("$(cd "$2" && pwd)") || die "no folder $2"; shift 2 ;;
+            --) shift; break ;;
+            *) break ;;
+        esac
+    done
+    [ $# -gt 0 ] || die "run: no command"
+    [ -f "$stamp" ] || die "the bed in $bed is not made; run: $0 ensure"
+
+    # Wine names files in UTF-8 and takes its ANSI code page from the locale:
+    # without one, names with characters beyond ASCII cannot be made.
+    local environment=(PATH=/usr/bin:/bin LANG=C.UTF-8)
+    local name
+    while IFS= read -r name; do
+        case $name in
+            DISPLAY | HOME | XDG_*_HOME | WINE* | CV_*) environment+=("$name=${!name}") ;;
+        esac
+    done < <(compgen -e)
+
+    exec unshare --mount --propagation private -- "$0" __inside "$bed" "${#binds[@]}" "${binds[@]}" \
+        "${#environment[@]}" "${environment[@]}" "$@"
+}
+
+# Inside the new mount namespace: mount, then become the command in the bed.
+inside() {
+    local root=$1 count
+    shift
+    mount_system "$root" || die "cannot mount /proc, /dev and /sys in $root"
+    if [ -d /tmp/.X11-unix ]; then
+        mkdir -p "$root/tmp/.X11-unix"
+        mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" || die "cannot mount the X sockets"
+    fi
+    count=$1; shift
+    local dir
+    for dir in "${@:1:$count}"; do
+        mkdir -p "$root$dir" && mount --bind "$dir" "$root$dir" || die "cannot mount $dir"
+    done
+    shift "$count"
+    count=$1; shift
+    local environment=("${@:1:$count}")
+    shift "$count"
+    cd / || exit 1
+    exec chroot "$root" /usr/bin/env -i "${environment[@]}" "$@"
+}
+
+case ${1:-} in
+    ensure) ensure ;;
+    path) echo "$bed" ;;
+    run) shift; run "$@" ;;
+    __inside) shift; inside "$@" ;;
+    *) die "usage: $0 ensure | path | run [--bind DIR]... -- COMMAND [ARGS...]" ;;
+esac
