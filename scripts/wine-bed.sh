@@ -13,9 +13,9 @@
 #       /dev, /sys, the X server sockets and each DIR (at the same path) are
 #       mounted there and vanish with the namespace when COMMAND and what it
 #       left running have ended. COMMAND gets a clean environment: PATH, the
-#       locale C.UTF-8 and the variables of the host's that name the display,
-#       HOME, the XDG folders, Wine's settings (WINE*) and this project's
-#       (CV_*). Exit code: COMMAND's.
+#       locale C.UTF-8 and the variables of the host's that name the display
+#       and its key, HOME, the XDG folders, Wine's settings (WINE*) and this
+#       project's (CV_*). Exit code: COMMAND's.
 #   wine-bed.sh path
 #       Prints the bed's folder.
 #
@@ -136,7 +136,7 @@ run() {
     local name
     while IFS= read -r name; do
         case $name in
-            DISPLAY | HOME | XDG_*_HOME | WINE* | CV_*) environment+=("$name=${!name}") ;;
+            DISPLAY | XAUTHORITY | HOME | XDG_*_HOME | WINE* | CV_*) environment+=("$name=${!name}") ;;
         esac
     done < <(compgen -e)
 

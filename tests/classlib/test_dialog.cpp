@@ -17,7 +17,7 @@ CTestDialog::CTestDialog(UINT templateId) : CDialog(templateId, nullptr)
 BOOL CTestDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    ::SetTimer(m_hWnd, 1, 20000, &CTestDialog::OnSafetyTimer);
+    ::SetTimer(m_hWnd, 1, 60000, &CTestDialog::OnSafetyTimer);
     PostMessage(WM_COMMAND, ID_TEST_PROBE, 0);
     return TRUE;
 }

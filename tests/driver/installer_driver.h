@@ -20,11 +20,12 @@ namespace cvdriver
 // The caption of the installer's dialog and of its success box.
 extern const char* const kInstallerCaption;
 
-// Default timeout of every wait, in milliseconds.
-const DWORD kTimeoutMs = 20000;
+// Default timeout of every wait, in milliseconds: long enough for a machine
+// that runs many Wine programs at once (waits end as soon as they can).
+const DWORD kTimeoutMs = 60000;
 
-// Unix path of the x86_64 installer of this build; empty when the build has
-// none.
+// Unix path of the installer that the tests drive (the shipped build when the
+// build was given one); empty when there is none.
 std::string InstallerPath();
 
 // Folder of the compiled glibc locales (LOCPATH); empty when there is none.
@@ -192,7 +193,7 @@ bool ReadMessageBox(HWND box, MessageBoxInfo* info);
 // The box's icon handle belongs to its own process, so the icon is told by
 // its pixels: the box's icon as it appears on the screen against each
 // standard icon drawn here at the same size. The box must not be covered.
-std::string ShownStandardIcon(HWND box, DWORD timeoutMs = 5000);
+std::string ShownStandardIcon(HWND box, DWORD timeoutMs = kTimeoutMs);
 
 // Presses the OK button of a message box.
 bool PressOk(HWND box);

@@ -55,7 +55,7 @@ bool ReadMessageBox(HWND box, MessageBoxInfo* info)
     }
     HWND icon = IconStatic(box);
     DWORD_PTR iconHandle = 0;
-    if (icon && SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &iconHandle))
+    if (icon && SendMessageTimeoutW(icon, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &iconHandle))
         result.icon = reinterpret_cast<HICON>(iconHandle);
     result.hasIcon = result.icon != nullptr;
     *info = result;

@@ -92,7 +92,7 @@ bool Settle(HWND dialog, DWORD timeoutMs)
     if (!edit)
         return Fail("Settle: the dialog has no edit control");
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length) || length < 2)
+    if (!SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &length) || length < 2)
         return Fail("Settle: the edit control is empty or does not answer");
     // A position other than the one of the previous call.
     WPARAM mark = 1 + (++counter % (length - 1));

@@ -7,11 +7,6 @@
 namespace cvdriver
 {
 
-namespace
-{
-// Cross-process messages may wait for a busy program; never forever.
-const UINT kSendTimeoutMs = 5000;
-}
 
 std::string WindowText(HWND window)
 {
