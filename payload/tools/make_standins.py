@@ -22,7 +22,7 @@ sys.dont_write_bytecode = True
 from make_payload_asm import (CHUNK, ENGLISH_HELP_NAME, ENGLISH_HELP_SIZE,
                               GERMAN_HELP_NAME, GERMAN_HELP_SIZE, PROGRAM_NAME,
                               PROGRAM_SIZE, SONG_EXTENSION, SONG_SIZE,
-                              SONG_TITLES)
+                              SONG_TITLES, write_bytes_if_changed)
 
 # All-zero chunks of the German help file: seven inside, and the last three.
 GERMAN_HELP_ZERO_CHUNKS = (3, 41, 42, 700, 1337, 2048, 2500, 2692, 2693, 2694)
@@ -164,17 +164,6 @@ def contents():
     return files
 
 
-def write_if_changed(path, data):
-    try:
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    except OSError:
-        pass
-    with open(path, "wb") as f:
-        f.write(data)
-
-
 def main(argv):
     if len(argv) != 2:
         sys.stderr.write(__doc__)
@@ -182,7 +171,7 @@ def main(argv):
     outdir = argv[1]
     os.makedirs(outdir, exist_ok=True)
     for name, data in zip(file_names(), contents()):
-        write_if_changed(os.path.join(outdir, name), data)
+        write_bytes_if_changed(os.path.join(outdir, name), data)
     return 0
 
 

@@ -1,6 +1,6 @@
-// The exit code that the application sets when its dialog has ended. The
-// behaviour tests see 0, 1 and 2 from outside; a dialog that cannot be
-// created is seen only here.
+// The exit code that the application sets when its dialog has ended, case by
+// case. The behaviour tests see 0, 1 and 2 from outside, and 1 from an
+// installer started without a display, whose dialog cannot be created.
 #include <gtest/gtest.h>
 
 #include <windows.h>
