@@ -56,25 +56,30 @@ std::set<DWORD> RunningProcessIds()
 
 namespace
 {
-// A process that did not run when known was taken, with the executable name.
-DWORD FindNewProcess(const std::set<DWORD>& known, const std::string& exeName)
+// A process that did not run when known was taken, with the executable name;
+// with byANewProcess, one started by another such process.
+DWORD FindNewProcess(const std::set<DWORD>& known, const std::string& exeName, bool byANewProcess)
 {
-    DWORD found = 0;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
         return 0;
+    std::set<DWORD> started;
+    std::vector<PROCESSENTRY32> named;
     PROCESSENTRY32 entry;
     entry.dwSize = sizeof(entry);
     for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
     {
-        if (!known.count(entry.th32ProcessID) && SameTextIgnoringCase(entry.szExeFile, exeName))
-        {
-            found = entry.th32ProcessID;
-            break;
-        }
+        if (known.count(entry.th32ProcessID))
+            continue;
+        started.insert(entry.th32ProcessID);
+        if (SameTextIgnoringCase(entry.szExeFile, exeName))
+            named.push_back(entry);
     }
     CloseHandle(snapshot);
-    return found;
+    for (const PROCESSENTRY32& candidate : named)
+        if (!byANewProcess || started.count(candidate.th32ParentProcessID))
+            return candidate.th32ProcessID;
+    return 0;
 }
 
 std::string VariableName(const std::string& entry)
@@ -223,15 +228,25 @@ bool ChildProcess::Start(const LaunchOptions& options, DWORD timeoutMs)
     if (info.hProcess)
         CloseHandle(info.hProcess);
 
-    return Attach(BaseName(unixProgram), known, timeoutMs);
+    // The loader's own process first bears the program's name too, then
+    // becomes start.exe and starts the program as its child; on a busy
+    // machine a snapshot can catch it before that, so the program is the
+    // process of that name that a new process started.
+    return AttachTo(BaseName(unixProgram), known, true, timeoutMs);
 }
 
 bool ChildProcess::Attach(const std::string& exeName, const std::set<DWORD>& known, DWORD timeoutMs)
 {
+    return AttachTo(exeName, known, false, timeoutMs);
+}
+
+bool ChildProcess::AttachTo(const std::string& exeName, const std::set<DWORD>& known, bool byANewProcess,
+                            DWORD timeoutMs)
+{
     if (m_process)
         return Fail("ChildProcess::Attach: already has a process");
     DWORD id = 0;
-    if (!WaitUntil([&] { return (id = FindNewProcess(known, exeName)) != 0; }, timeoutMs))
+    if (!WaitUntil([&] { return (id = FindNewProcess(known, exeName, byANewProcess)) != 0; }, timeoutMs))
         return Fail("no new process " + exeName + " appeared");
     m_process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
     if (!m_process)

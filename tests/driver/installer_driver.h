@@ -102,6 +102,10 @@ public:
     std::vector<HWND> TopLevelWindows() const;
 
 private:
+    // Attach; with byANewProcess, only to a process that a process not in
+    // known started.
+    bool AttachTo(const std::string& exeName, const std::set<DWORD>& known, bool byANewProcess, DWORD timeoutMs);
+
     HANDLE m_process = nullptr;
     DWORD m_id = 0;
 };
