@@ -235,7 +235,8 @@ class Wine:
                                     stdout=wine_log, stderr=wine_log)
         if result.returncode != 0:
             raise RuntimeError("could not start Wine in the bed; see %s/wine.log" % self.root)
-        self.version = run(self.in_bed([WINE, "--version"]), env=self.env).strip().replace("wine-", "")
+        # "wine-10.0 (Debian 10.0~repack-6)": the version alone.
+        self.version = run(self.in_bed([WINE, "--version"]), env=self.env).split()[0].replace("wine-", "")
         run(["x86_64-w64-mingw32-gcc", "-O2", "-Wall", "-o", self.driver,
              os.path.join(ROOT, "bench", "driver.c")])
 
@@ -345,9 +346,8 @@ def print_table(rows, payload_size, notes):
         return "  ".join([first] + rest)
 
     print()
-    print("CVInstaller against NSIS %s (%s stub beside i686, %s beside x86_64), "
-          "payload %s bytes in 11 files"
-          % (nsis_version(), NSIS_TARGETS["i686"], NSIS_TARGETS["x86_64"], "{:,}".format(payload_size)))
+    print("CVInstaller against NSIS %s, payload %s bytes in 11 files"
+          % (nsis_version(), "{:,}".format(payload_size)))
     print(line(header))
     print("  ".join("-" * w for w in widths))
     for cells in lines:
@@ -496,10 +496,11 @@ def main():
                     + nsis_build(arch))
     notes += [
         "ours: CVInstaller (MinSizeRel). Install rows: the shipped i686 build beside the",
-        "  32-bit peer (%s stub), both in one 64-bit prefix of Wine %s in the bed" % (NSIS_TARGETS["i686"],
-                                                                                   wine.version),
-        "  (scripts/wine-bed.sh), installing into %s; ours driven" % TARGET_FOLDER,
-        "  through accept, Install and OK by bench/driver.c (x86_64), timed inside Wine.",
+        "  32-bit peer (%s stub), in one 64-bit prefix of Wine %s" % (NSIS_TARGETS["i686"], wine.version),
+        "  in the bed (scripts/wine-bed.sh), both into %s;" % TARGET_FOLDER,
+        "  ours driven through accept, Install and OK by bench/driver.c (x86_64), which",
+        "  times every phase inside Wine. The wall-clock row adds what the driver's",
+        "  process and entering the bed cost (a mount namespace of its own each time).",
         "Size and build rows: each of our builds beside the peer made with the stub of its",
         "  bitness (%s beside i686, %s beside x86_64)." % (NSIS_TARGETS["i686"], NSIS_TARGETS["x86_64"]),
         "NSIS: bench/peer.nsi, SetCompress off / default zlib; run with /S /D=<that folder>,",
