@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Benchmark of CVInstaller against a peer installer made with NSIS.
 
-Run through bench/run.sh, which installs what is missing and gives this script
-a private X display. Everything it makes goes under build/bench/:
+Run through bench/run.sh, which installs what is missing (the Wine bed among
+it) and gives this script a private X display. Every Windows program runs
+under Wine 10 in the bed of scripts/wine-bed.sh. Everything it makes goes under
+build/bench/:
 
   build-i686/, build-x86_64/  our installers, configured and built afresh
-  nsis/                       the peer, uncompressed and zlib-compressed
+  nsis/                       the peer, 32- and 64-bit, uncompressed and zlib-compressed
   wine/                       the Wine prefix and HOME of every run here
   results.json                every single measurement of the last run
 
@@ -26,13 +28,20 @@ sys.dont_write_bytecode = True
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BENCH = os.path.join(ROOT, "build", "bench")
+BED = os.path.join(ROOT, "scripts", "wine-bed.sh")
+# Wine's loader and server as the bed has them; never the host's.
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 TOUCHED_SOURCE = os.path.join(ROOT, "installer", "language_texts.cpp")
-TARGET_FOLDER = r"C:\Program Files\Cantavoria"
+# The shipped i686 build reads the registry's 32-bit view on 64-bit Windows,
+# and so does the 32-bit peer: both install here.
+TARGET_FOLDER = r"C:\Program Files (x86)\Cantavoria"
 SHORTCUT = "Cantavoria.lnk"
 ARCHES = ("i686", "x86_64")
 PEERS = ("nsis-off", "nsis-zlib")
+# NSIS's stub for the peer that stands beside each of our builds.
+NSIS_TARGETS = {"i686": "x86-unicode", "x86_64": "amd64-unicode"}
+INSTALL_ARCH = "i686"
 RUN_TIMEOUT = 120
 
 
@@ -88,7 +97,7 @@ def rebuild_after_touch(arch):
 def payload_inputs():
     """The eleven files that our installers embed, in the writers' order."""
     payload_dir = ""
-    cache = os.path.join(build_dir("x86_64"), "CMakeCache.txt")
+    cache = os.path.join(build_dir(INSTALL_ARCH), "CMakeCache.txt")
     if os.path.exists(cache):
         with open(cache, encoding="utf-8") as f:
             for line in f:
@@ -97,7 +106,7 @@ def payload_inputs():
     if not payload_dir:
         # The stand-ins that the build writes; written here when it failed
         # before it got to them.
-        payload_dir = os.path.join(build_dir("x86_64"), "payload", "standins")
+        payload_dir = os.path.join(build_dir(INSTALL_ARCH), "payload", "standins")
         if not os.path.isdir(payload_dir):
             run([sys.executable, "-B", os.path.join(ROOT, "payload", "tools", "make_standins.py"),
                  payload_dir])
@@ -111,8 +120,8 @@ def payload_inputs():
 
 # --- the NSIS peer --------------------------------------------------------
 
-def nsis_path(peer):
-    return os.path.join(BENCH, "nsis", peer + ".exe")
+def nsis_path(peer, arch):
+    return os.path.join(BENCH, "nsis", "%s-%s.exe" % (peer, arch))
 
 
 def stage_nsis_inputs(inputs):
@@ -131,9 +140,9 @@ def stage_nsis_inputs(inputs):
     return files_nsh
 
 
-def build_nsis(peer, files_nsh):
-    command = ["makensis", "-V2", "-INPUTCHARSET", "UTF8",
-               "-DOUTFILE=" + nsis_path(peer), "-DFILES=" + files_nsh]
+def build_nsis(peer, arch, files_nsh):
+    command = ["makensis", "-V2", "-INPUTCHARSET", "UTF8", "-DTARGET=" + NSIS_TARGETS[arch],
+               "-DOUTFILE=" + nsis_path(peer, arch), "-DFILES=" + files_nsh]
     if peer == "nsis-off":
         command.append("-DUNCOMPRESSED")
     command.append(os.path.join(ROOT, "bench", "peer.nsi"))
@@ -144,8 +153,14 @@ def build_nsis(peer, files_nsh):
 # --- Wine -----------------------------------------------------------------
 
 class Wine:
-    """One prefix for every run of the bench, with a wineserver kept running
-    between the runs so that none pays for its start."""
+    """One prefix for every run of the bench, in the Wine bed, with a
+    wineserver kept running between the runs so that none pays for its start.
+
+    Each call enters the bed afresh (a mount namespace of its own). The
+    server started with -p outlives the call that started it; its socket lies
+    in the bed's /tmp, where every later call finds it, and the folders that
+    Wine sees (the repository with build/bench in it) have the same paths in
+    every call."""
 
     def __init__(self):
         self.root = os.path.join(BENCH, "wine")
@@ -164,15 +179,41 @@ class Wine:
             self.env.pop(name, None)
         self.driver = os.path.join(BENCH, "bench-driver.exe")
         self.running = False
+        self.version = "?"
+
+    @staticmethod
+    def in_bed(command):
+        """The command as run inside the bed, with the repository bound."""
+        return ["bash", BED, "run", "--bind", ROOT, "--"] + command
+
+    def server(self, *args):
+        """Only the server of this prefix: -p starts it to stay, -k ends it."""
+        subprocess.run(self.in_bed(["/bin/sh", "-c", 'for a; do %s "$a"; done' % WINESERVER,
+                                    "-"] + list(args)),
+                       env=self.env, timeout=60, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def prepare(self):
-        if not os.path.exists(os.path.join(self.prefix, ".ready")):
+        ready = os.path.join(self.prefix, ".ready-bed")
+        if not os.path.exists(ready):
             shutil.rmtree(self.root, ignore_errors=True)
             os.makedirs(self.env["HOME"])
-            log("making the Wine prefix")
-            subprocess.run([WINE, "wineboot", "-i"], env=self.env, timeout=300,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run([WINESERVER, "-w"], env=self.env, timeout=300)
+            log("making the Wine prefix in the bed")
+            # The menu builder off in the prefix itself (child processes do
+            # not always inherit WINEDLLOVERRIDES). The private X server has
+            # no window manager: Wine waits up to two seconds for one to
+            # withdraw each window that closes (the dialog, the success box)
+            # unless its windows are unmanaged; on a desktop the window
+            # manager answers at once.
+            subprocess.run(self.in_bed(["/bin/sh", "-c", """
+                %(wine)s wineboot -i
+                %(wine)s reg add 'HKCU\\Software\\Wine\\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d '' /f
+                %(wine)s reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /t REG_SZ /d N /f
+                %(server)s -w""" % {"wine": WINE, "server": WINESERVER}]),
+                env=self.env, timeout=300, stdin=subprocess.DEVNULL,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if not os.path.exists(os.path.join(self.prefix, "system.reg")):
+                raise RuntimeError("could not make the Wine prefix %s in the bed" % self.prefix)
             # The user's folders are links into HOME: make them folders of their own.
             users = os.path.join(self.prefix, "drive_c", "users")
             for user in os.listdir(users):
@@ -181,35 +222,28 @@ class Wine:
                     if os.path.islink(path):
                         os.unlink(path)
                         os.makedirs(path)
-            open(os.path.join(self.prefix, ".ready"), "w").close()
+            open(ready, "w").close()
         # A persistent server for this prefix: it stays until stop() ends it.
-        subprocess.run([WINESERVER, "-p"], env=self.env, timeout=60,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server("-p")
         self.running = True
-        # The private X server has no window manager. Wine waits up to two
-        # seconds for a window manager to withdraw each window that closes
-        # (the dialog, the success box) unless its windows are unmanaged, as
-        # they are here; on a desktop the window manager answers at once.
-        # Being the first process of the server, it also starts Wine's
-        # services, which stay and keep whatever output they were given:
-        # nothing of ours.
+        # The first process of the server starts Wine's services, which stay
+        # and keep whatever output they were given: the log, nothing of ours.
         with open(os.path.join(self.root, "wine.log"), "a") as wine_log:
-            result = subprocess.run([WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver",
-                                     "/v", "Managed", "/t", "REG_SZ", "/d", "N", "/f"],
+            result = subprocess.run(self.in_bed([WINE, "reg", "query", r"HKCU\Software\Wine\X11 Driver",
+                                                 "/v", "Managed"]),
                                     env=self.env, timeout=120, stdin=subprocess.DEVNULL,
                                     stdout=wine_log, stderr=wine_log)
         if result.returncode != 0:
-            raise RuntimeError("could not set up the Wine prefix; see %s/wine.log" % self.root)
+            raise RuntimeError("could not start Wine in the bed; see %s/wine.log" % self.root)
+        # "wine-10.0 (Debian 10.0~repack-6)": the version alone.
+        self.version = run(self.in_bed([WINE, "--version"]), env=self.env).split()[0].replace("wine-", "")
         run(["x86_64-w64-mingw32-gcc", "-O2", "-Wall", "-o", self.driver,
              os.path.join(ROOT, "bench", "driver.c")])
 
     def stop(self):
         if self.running:
             # Only the server of this prefix, and what runs in it.
-            subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            subprocess.run([WINESERVER, "-w"], env=self.env, timeout=60,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.server("-k", "-w")
             self.running = False
 
     @staticmethod
@@ -217,14 +251,12 @@ class Wine:
         return "Z:" + path.replace("/", "\\")
 
     def product_folder(self):
-        return os.path.join(self.prefix, "drive_c", "Program Files", "Cantavoria")
+        return os.path.join(self.prefix, "drive_c", *TARGET_FOLDER[3:].split("\\"))
 
     def shortcuts(self):
-        user = os.path.join(self.prefix, "drive_c", "users", os.environ.get("USER", "root"))
-        if not os.path.isdir(user):
-            user = next(os.path.join(self.prefix, "drive_c", "users", u)
-                        for u in os.listdir(os.path.join(self.prefix, "drive_c", "users"))
-                        if u != "Public")
+        # The bed's user (its name comes from the bed, not from this host).
+        users = os.path.join(self.prefix, "drive_c", "users")
+        user = next(os.path.join(users, u) for u in sorted(os.listdir(users)) if u != "Public")
         return [os.path.join(user, "Desktop", SHORTCUT),
                 os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows",
                              "Start Menu", "Programs", SHORTCUT)]
@@ -236,8 +268,9 @@ class Wine:
                 os.unlink(link)
 
     def drive(self, mode, installer, *args):
-        """Runs the driver; returns its phases (ms) and the wall-clock time."""
-        command = [WINE, self.driver, mode, self.windows_path(installer)] + list(args)
+        """Runs the driver in the bed; returns its phases (ms), timed in Wine,
+        and the wall-clock time of the whole call, entering the bed included."""
+        command = self.in_bed([WINE, self.driver, mode, self.windows_path(installer)] + list(args))
         start = time.perf_counter()
         result = subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
@@ -313,7 +346,7 @@ def print_table(rows, payload_size, notes):
         return "  ".join([first] + rest)
 
     print()
-    print("CVInstaller against NSIS %s (amd64-unicode stub), payload %s bytes in 11 files"
+    print("CVInstaller against NSIS %s, payload %s bytes in 11 files"
           % (nsis_version(), "{:,}".format(payload_size)))
     print(line(header))
     print("  ".join("-" * w for w in widths))
@@ -369,21 +402,24 @@ def main():
     files_nsh = stage_nsis_inputs(inputs)
     log("makensis, %d times each" % runs)
     for _ in range(runs):
-        for peer in PEERS:
-            add("build-" + peer, build_nsis(peer, files_nsh))
+        for arch in ARCHES:
+            for peer in PEERS:
+                add("build-%s-%s" % (peer, arch), build_nsis(peer, arch, files_nsh))
 
     sizes = {arch: os.path.getsize(installer_path(arch))
              if arch not in failed and os.path.exists(installer_path(arch)) else None
              for arch in ARCHES}
-    sizes.update({peer: os.path.getsize(nsis_path(peer)) for peer in PEERS})
+    sizes.update({"%s-%s" % (peer, arch): os.path.getsize(nsis_path(peer, arch))
+                  for peer in PEERS for arch in ARCHES})
 
-    # Install and start-up times, all in one prefix. Each round takes the
-    # installers in turn, so that a slow phase of the machine hits all three.
-    ours = installer_path("x86_64")
-    have_ours = "x86_64" not in failed and os.path.exists(ours)
+    # Install and start-up times, all in one prefix: the shipped i686 build
+    # beside the 32-bit peer. Each round takes the installers in turn, so that
+    # a slow phase of the machine hits all three.
+    ours = installer_path(INSTALL_ARCH)
+    have_ours = INSTALL_ARCH not in failed and os.path.exists(ours)
     notes = ["BUILD FAILED, %s: its rows are empty." % arch for arch in failed]
     if not have_ours:
-        notes.append("Our x86_64 installer was not built: its install rows are empty.")
+        notes.append("Our %s installer was not built: its install rows are empty." % INSTALL_ARCH)
     wine = Wine()
     try:
         wine.prepare()
@@ -392,7 +428,7 @@ def main():
         def install(who):
             if who == "ours":
                 return wine.drive("ours", ours)
-            return wine.drive("silent", nsis_path(who), TARGET_FOLDER)
+            return wine.drive("silent", nsis_path(who, INSTALL_ARCH), TARGET_FOLDER)
 
         log("warming up")
         for who in contenders:
@@ -412,7 +448,7 @@ def main():
                 if who != "ours":
                     # The peer once more with its pages, driven like ours.
                     wine.uninstall()
-                    measured["pages"] = wine.drive("pages", nsis_path(who))
+                    measured["pages"] = wine.drive("pages", nsis_path(who, INSTALL_ARCH))
                     wine.check_installed(inputs)
                 for kind, values in measured.items():
                     for key, value in values.items():
@@ -427,17 +463,21 @@ def main():
     def overhead(key):
         return sizes[key] - payload_size if sizes.get(key) is not None else None
 
-    nsis_build = (g("build-nsis-off"), g("build-nsis-zlib"))
-    rows = [
-        ("installer size, x86_64 (bytes)", "bytes", sizes["x86_64"], sizes["nsis-off"], sizes["nsis-zlib"]),
-        ("overhead = size - payload, x86_64 (bytes)", "bytes", overhead("x86_64"),
-         overhead("nsis-off"), overhead("nsis-zlib")),
-        ("installer size, i686 (bytes)", "bytes", sizes["i686"], sizes["nsis-off"], sizes["nsis-zlib"]),
-        ("overhead = size - payload, i686 (bytes)", "bytes", overhead("i686"),
-         overhead("nsis-off"), overhead("nsis-zlib")),
+    def nsis_build(arch):
+        return (g("build-nsis-off-" + arch), g("build-nsis-zlib-" + arch))
+
+    rows = []
+    for arch in ARCHES:
+        rows += [
+            ("installer size, %s (bytes)" % arch, "bytes", sizes[arch],
+             sizes["nsis-off-" + arch], sizes["nsis-zlib-" + arch]),
+            ("overhead = size - payload, %s (bytes)" % arch, "bytes", overhead(arch),
+             overhead("nsis-off-" + arch), overhead("nsis-zlib-" + arch)),
+        ]
+    rows += [
         ("fresh install, process start to end; NSIS /S (ms)", "ms", g("fresh-ours-total_ms"),
          g("fresh-nsis-off-total_ms"), g("fresh-nsis-zlib-total_ms")),
-        ("  the same, wall clock with the driver's start (ms)", "ms", g("fresh-ours-wall_ms"),
+        ("  the same, wall clock, entering the bed included (ms)", "ms", g("fresh-ours-wall_ms"),
          g("fresh-nsis-off-wall_ms"), g("fresh-nsis-zlib-wall_ms")),
         ("over-install, process start to end; NSIS /S (ms)", "ms", g("over-ours-total_ms"),
          g("over-nsis-off-total_ms"), g("over-nsis-zlib-total_ms")),
@@ -448,15 +488,22 @@ def main():
         ("  Install click to success box; NSIS: to end (ms)", "ms", g("fresh-ours-install_ms"),
          g("pages-nsis-off-install_ms"), g("pages-nsis-zlib-install_ms")),
         ("  success box OK to process end (ms)", "ms", g("fresh-ours-close_ms"), None, None),
-        ("clean configure + build, i686 (s)", "s", g("build-i686")) + nsis_build,
-        ("clean configure + build, x86_64 (s)", "s", g("build-x86_64")) + nsis_build,
-        ("rebuild after touching one source, i686 (s)", "s", g("rebuild-i686")) + nsis_build,
-        ("rebuild after touching one source, x86_64 (s)", "s", g("rebuild-x86_64")) + nsis_build,
     ]
+    for arch in ARCHES:
+        rows.append(("clean configure + build, %s (s)" % arch, "s", g("build-" + arch)) + nsis_build(arch))
+    for arch in ARCHES:
+        rows.append(("rebuild after touching one source, %s (s)" % arch, "s", g("rebuild-" + arch))
+                    + nsis_build(arch))
     notes += [
-        "ours: CVInstaller (MinSizeRel); install rows: the x86_64 build, the only one",
-        "  64-bit Wine runs, driven through accept, Install and OK by bench/driver.c.",
-        "NSIS: bench/peer.nsi, SetCompress off / default zlib; run with /S /D=%s," % TARGET_FOLDER,
+        "ours: CVInstaller (MinSizeRel). Install rows: the shipped i686 build beside the",
+        "  32-bit peer (%s stub), in one 64-bit prefix of Wine %s" % (NSIS_TARGETS["i686"], wine.version),
+        "  in the bed (scripts/wine-bed.sh), both into %s;" % TARGET_FOLDER,
+        "  ours driven through accept, Install and OK by bench/driver.c (x86_64), which",
+        "  times every phase inside Wine. The wall-clock row adds what the driver's",
+        "  process and entering the bed cost (a mount namespace of its own each time).",
+        "Size and build rows: each of our builds beside the peer made with the stub of its",
+        "  bitness (%s beside i686, %s beside x86_64)." % (NSIS_TARGETS["i686"], NSIS_TARGETS["x86_64"]),
+        "NSIS: bench/peer.nsi, SetCompress off / default zlib; run with /S /D=<that folder>,",
         "  and with its pages (\"NSIS pages\"): Install pressed on its folder page.",
         "Medians of %d runs (builds, makensis) and %d runs (under Wine)." % (runs, install_runs),
         "Ratios are NSIS / ours: above 1.00 we are smaller or faster.",
@@ -466,6 +513,7 @@ def main():
     ]
     with open(os.path.join(BENCH, "results.json"), "w") as f:
         json.dump({"runs": runs, "install_runs": install_runs, "payload_size": payload_size, "sizes": sizes,
+                   "install_arch": INSTALL_ARCH, "nsis_targets": NSIS_TARGETS, "wine": wine.version,
                    "samples": samples}, f, indent=1)
     print_table(rows, payload_size, notes)
     return 1 if failed or not have_ours else 0

@@ -1,5 +1,6 @@
-/* Benchmark driver, run under 64-bit Wine. Starts one installer and times it
- * with QueryPerformanceCounter from inside Wine.
+/* Benchmark driver, an x86_64 program run under Wine in the bed of
+ * scripts/wine-bed.sh. Starts one installer, 32- or 64-bit, and times it with
+ * QueryPerformanceCounter from inside Wine.
  *
  *   bench-driver ours INSTALLER.EXE
  *       starts the installer, waits for its dialog, clicks the accepting radio
