@@ -1,5 +1,5 @@
 // The driver gives a started program the system language of a glibc locale.
-// These are the identifiers that Wine 8 reports for the locales the dialog
+// These are the identifiers that Wine 10 reports for the locales the dialog
 // tests use; German outside the five countries has no identifier of its own
 // in Wine and falls back to English (United States).
 #include <gtest/gtest.h>

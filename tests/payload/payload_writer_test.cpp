@@ -1,6 +1,6 @@
 // The eleven writers against the file system of the Wine prefix.
 //
-// What Wine 8 on ext4 reports for the times of a written file: the last-write
+// What Wine 10 on ext4 reports for the times of a written file: the last-write
 // time (mtime) and the last-access time (atime) as SetFileTime set them, and,
 // as the creation time, the last-write time again (Wine does not use ext4's
 // birth time and drops the creation time given to SetFileTime). So the
