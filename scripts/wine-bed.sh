@@ -153,6 +153,12 @@ inside() {
         mkdir -p "$root/tmp/.X11-unix"
         mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" || die "cannot mount the X sockets"
     fi
+    if [ "${CV_PRETEND_NO_32BIT:-0}" = 1 ]; then
+        # A machine that cannot run 32-bit code, as Wine sees it: no 32-bit
+        # Windows program can start (64-bit ones run as ever).
+        mount -t tmpfs -o ro,size=4k none "$root/usr/lib/x86_64-linux-gnu/wine/i386-windows" ||
+            die "cannot hide Wine's 32-bit libraries"
+    fi
     count=$1; shift
     local dir
     for dir in "${@:1:$count}"; do

@@ -228,11 +228,15 @@ bool ChildProcess::Start(const LaunchOptions& options, DWORD timeoutMs)
     if (info.hProcess)
         CloseHandle(info.hProcess);
 
-    // The loader's own process first bears the program's name too, then
+    // The loader, a 64-bit program, runs a 64-bit program in its own process.
+    // For a 32-bit one its process first bears the program's name too, then
     // becomes start.exe and starts the program as its child; on a busy
-    // machine a snapshot can catch it before that, so the program is the
+    // machine a snapshot can catch it before that, so a 32-bit program is the
     // process of that name that a new process started.
-    return AttachTo(BaseName(unixProgram), known, true, timeoutMs);
+    DWORD binaryType = 0;
+    bool startedByANewProcess = GetBinaryTypeA(WindowsPathOfUnixPath(unixProgram).c_str(), &binaryType) &&
+                                binaryType == SCS_32BIT_BINARY;
+    return AttachTo(BaseName(unixProgram), known, startedByANewProcess, timeoutMs);
 }
 
 bool ChildProcess::Attach(const std::string& exeName, const std::set<DWORD>& known, DWORD timeoutMs)

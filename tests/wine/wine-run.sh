@@ -53,7 +53,9 @@ make_pristine() {
     # builder off in the prefix itself, so that no run writes .desktop files.
     # Without a window manager, Wine waits about two seconds whenever a
     # managed window is hidden or destroyed; unmanaged windows close at once.
-    HOME="$root/pristine-home" WINEPREFIX="$pristine" in_bed /bin/sh -c '
+    # The prefix is made as on a machine that runs 32-bit code, also where
+    # CV_PRETEND_NO_32BIT=1 hides Wine's 32-bit libraries from the runs.
+    CV_PRETEND_NO_32BIT=0 HOME="$root/pristine-home" WINEPREFIX="$pristine" in_bed /bin/sh -c '
         /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
         /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\DllOverrides" /v winemenubuilder.exe /t REG_SZ /d "" /f >/dev/null 2>&1
         /usr/lib/wine/wine64 reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
