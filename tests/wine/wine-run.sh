@@ -8,8 +8,9 @@
 # (under a lock, so parallel tests wait for it); every run gets a fresh copy of
 # it and a HOME of its own, both removed afterwards unless CV_KEEP_WINE_RUNS=1.
 # The source tree (with the build trees in it) and WINE_ROOT appear inside the
-# bed at the paths they have here. The exit code is the program's; 125 when
-# the bed or the prefix cannot be had.
+# bed at the paths they have here. Wine's debug channels are off
+# (WINEDEBUG=-all) unless CV_WINEDEBUG names others. The exit code is the
+# program's; 125 when the bed or the prefix cannot be had.
 set -u
 
 root=$1; shift
@@ -32,7 +33,7 @@ case $program_dir/ in
     *) binds+=(--bind "$program_dir") ;;
 esac
 
-export WINEDEBUG=-all
+export WINEDEBUG=${CV_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export WINEARCH=win64
 unset WINELOADER WINESERVER
