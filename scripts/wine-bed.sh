@@ -1,8 +1,11 @@
 #!/bin/bash
 # The Wine that runs the shipped 32-bit installer: Debian 13's Wine 10 in a
 # chroot of its own. Its WoW64 mode runs 32-bit Windows programs without any
-# 32-bit Linux code, which this machine's kernel cannot run (and Debian 12's
-# Wine 8 needs). 64-bit Windows programs run there as well.
+# 32-bit Linux libraries, which Debian 12's Wine 8 needs (with a kernel that
+# runs 32-bit Linux programs). 64-bit Windows programs run there as well.
+# The machine must still run 32-bit x86 code: a machine whose virtual CPU or
+# kernel gives no 32-bit code segment starts no 32-bit Windows program under
+# any Wine.
 #
 #   wine-bed.sh ensure
 #       Makes the bed once (about 2 minutes and 2 GB, as root; later calls
