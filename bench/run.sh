@@ -15,7 +15,7 @@ CV_WITH_BENCH=1 bash scripts/setup.sh || exit 1
 bash scripts/wine-bed.sh ensure || exit 1
 
 . scripts/xvfb.sh
-start_xvfb
+start_xvfb || exit 1
 trap stop_xvfb EXIT
 echo "bench: X display $DISPLAY" >&2
 

@@ -1,13 +1,21 @@
 #!/bin/bash
 # The Wine that runs the shipped 32-bit installer: Debian 13's Wine 10 in a
 # chroot of its own. Its WoW64 mode runs 32-bit Windows programs without any
-# 32-bit Linux code, which this machine's kernel cannot run (and Debian 12's
-# Wine 8 needs). 64-bit Windows programs run there as well.
+# 32-bit Linux libraries, which Debian 12's Wine 8 needs (with a kernel that
+# runs 32-bit Linux programs). 64-bit Windows programs run there as well.
+# The machine must still run 32-bit x86 code: a machine whose virtual CPU or
+# kernel gives no 32-bit code segment starts no 32-bit Windows program under
+# any Wine.
 #
 #   wine-bed.sh ensure
 #       Makes the bed once (about 2 minutes and 2 GB, as root; later calls
-#       return at once). Debian 13 comes from the Debian mirror this machine
-#       already uses; the host's own apt configuration stays as it is.
+#       return at once). Debian 13 comes from the Debian mirror that the
+#       host's apt uses, through the host's proxy where one is set: the proxy
+#       variables (http_proxy, https_proxy, no_proxy and their upper-case
+#       forms) reach debootstrap and apt in the bed, and the host's
+#       Acquire::http::Proxy and Acquire::https::Proxy go into the bed's
+#       /etc/apt/apt.conf.d/80cv-host-proxy. The host's own apt configuration
+#       stays as it is.
 #   wine-bed.sh run [--bind DIR]... -- COMMAND [ARGS...]
 #       Runs COMMAND inside the bed, in a mount namespace of its own: /proc,
 #       /dev, /sys, the X server sockets and each DIR (at the same path) are
@@ -35,7 +43,7 @@ die() {
     exit 1
 }
 
-# The Debian mirror that this machine's apt uses.
+# The Debian mirror that the host's apt uses.
 debian_mirror() {
     local uri
     uri=$(grep -h -s -E '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null |
@@ -67,14 +75,30 @@ make_bed() {
     debootstrap --variant=minbase "$suite" "$work" "$mirror" >"$work.log" 2>&1 ||
         die "debootstrap of $suite failed; see $work.log"
 
+    # The host's proxy, as debootstrap has just used it, serves apt in the bed
+    # too: the proxy variables go into apt's environment there, and apt's own
+    # proxy settings of the host into a file of the bed's apt configuration.
+    local proxy_env=() name
+    for name in http_proxy https_proxy no_proxy HTTP_PROXY HTTPS_PROXY NO_PROXY; do
+        [ -n "${!name:-}" ] && proxy_env+=("$name=${!name}")
+    done
+    local apt_proxy
+    apt_proxy=$(apt-config dump 2>/dev/null | grep -E '^Acquire::https?::Proxy(::[^ ]+)? ')
+    if [ -n "$apt_proxy" ]; then
+        printf '%s\n' "// The proxy of the host's apt when the bed was made (scripts/wine-bed.sh)." \
+            "$apt_proxy" >"$work/etc/apt/apt.conf.d/80cv-host-proxy" ||
+            die "cannot write the bed's apt configuration"
+    fi
+
     # apt inside the bed: i386 is added to the bed's own dpkg, only so that
     # apt can download the 32-bit Windows DLLs; nothing 32-bit is installed.
     unshare --mount --propagation private -- bash -c '
         set -e
         root=$1
+        shift
         mount -t proc proc "$root/proc"
         mount --rbind /dev "$root/dev"
-        chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \
+        chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@" \
             /bin/bash -c "
                 set -e
                 dpkg --add-architecture i386
@@ -87,7 +111,7 @@ make_bed() {
                 cd / && rm -rf /tmp/i386
                 apt-get clean
             "
-    ' - "$work" >>"$work.log" 2>&1 || die "installing Wine in the bed failed; see $work.log"
+    ' - "$work" "${proxy_env[@]}" >>"$work.log" 2>&1 || die "installing Wine in the bed failed; see $work.log"
 
     local locale
     mkdir -p "$work$locale_dir"

@@ -5,7 +5,9 @@
         Prints the paths of the eleven input files in DIR, one a line, in the
         order of the writers: the program, the German help, the English help,
         then the song for each title below. The song for title N is the file
-        whose name starts with title N followed by " (" and ends in ".cvn".
+        whose name starts with title N followed by " (" and ends in ".cvn",
+        or in ".cvn" and then dots or spaces: prepare refuses such a name and
+        says why, where the song would otherwise be reported missing.
 
     make_payload_asm.py prepare DIR OUTDIR
         Finds the eleven input files in DIR as resolve does and makes OUTDIR
@@ -15,7 +17,11 @@
         changes), and OUTDIR/payload_inputs.h, the figures that the tests
         expect of each embedded file, taken from its input. Prints one line
         for each input whose size differs from the size of the application's
-        own file: "<name>: <size> bytes, expected <size>".
+        own file: "<name>: <size> bytes, expected <size>". Inputs whose
+        names Windows cannot hold (a name with any of \\ / : * ? " < > | or a
+        character below 32, or one that ends in a space or a dot) or that have
+        characters outside code page 1252 are refused, one line each, before
+        anything in OUTDIR changes.
 
     make_payload_asm.py embed INPUT SYMBOL MACRO ASM HEADER
         Writes ASM, an assembler source that holds INPUT's bytes as
@@ -65,8 +71,45 @@ EXPECTED_SIZES = (PROGRAM_SIZE, GERMAN_HELP_SIZE, ENGLISH_HELP_SIZE) \
     + (SONG_SIZE,) * len(SONG_TITLES)
 
 
+# The characters that a Windows file name cannot hold, besides those below 32.
+# The installer appends each name to the product folder: a backslash or a
+# slash would lead out of it, a colon would name a stream of another file.
+FORBIDDEN_CHARACTERS = {
+    "\\": "a backslash",
+    "/": "a slash",
+    ":": "a colon",
+    "*": "an asterisk",
+    "?": "a question mark",
+    '"': "a double quote",
+    "<": "a less-than sign",
+    ">": "a greater-than sign",
+    "|": "a vertical bar",
+}
+
+
 class InputError(Exception):
     pass
+
+
+def windows_name_faults(text):
+    """Why Windows cannot hold TEXT as a bare file name: a list of phrases such
+    as "holds a backslash" or "ends in a dot", empty for a good name."""
+    faults = []
+    for character in sorted(set(text), key=text.index):
+        if character in FORBIDDEN_CHARACTERS:
+            faults.append("holds " + FORBIDDEN_CHARACTERS[character])
+        elif ord(character) < 32:
+            faults.append("holds the character 0x%02X" % ord(character))
+    if text.endswith(" "):
+        faults.append("ends in a space")
+    elif text.endswith("."):
+        faults.append("ends in a dot")
+    return faults
+
+
+def shown_name(text):
+    """A file name for a message: quoted, control characters as <0xNN>."""
+    return '"%s"' % "".join("<0x%02X>" % ord(c) if ord(c) < 32 else c for c in text)
 
 
 def decode_name(raw):
@@ -86,13 +129,18 @@ def input_name(path):
 
 
 def ansi_name(path):
-    """The code page 1252 bytes of an input's file name."""
+    """The code page 1252 bytes of an input's file name, which must be one
+    that Windows can hold."""
     text = decode_name(input_name(path))
+    faults = windows_name_faults(text)
+    if faults:
+        raise InputError("%s %s: Windows cannot hold that file name"
+                         % (shown_name(text), " and ".join(faults)))
     try:
         return text.encode("cp1252")
     except UnicodeEncodeError:
-        raise InputError("%r: the name has characters outside code page 1252"
-                         % text)
+        raise InputError("%s: the name has characters outside code page 1252"
+                         % shown_name(text))
 
 
 def resolve(folder):
@@ -113,7 +161,7 @@ def resolve(folder):
     for number, title in enumerate(SONG_TITLES, 1):
         found = sorted(raw for text, raw in entries.items()
                        if text.startswith(title + " (")
-                       and text.endswith(")" + SONG_EXTENSION))
+                       and text.rstrip(" .").endswith(")" + SONG_EXTENSION))
         if len(found) == 1:
             paths.append(found[0])
         elif not found:
@@ -288,6 +336,16 @@ def prepare(folder, outdir):
     """Links the inputs under OUTDIR and writes its list and header; returns a
     line for each input whose size differs from the application's file."""
     paths = resolve(folder)
+    # Every name first: a refused folder leaves the build tree as it was.
+    problems = []
+    for path in paths:
+        try:
+            ansi_name(path)
+        except InputError as error:
+            problems.append(str(error))
+    if problems:
+        raise InputError("payload folder %s: files that cannot be installed:\n%s"
+                         % (folder, "\n".join(problems)))
     outdir = os.fsencode(outdir)
     os.makedirs(outdir, exist_ok=True)
     links = []

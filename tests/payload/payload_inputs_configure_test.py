@@ -13,7 +13,10 @@ again by itself:
    of that file alone, with its size and the expected one, and goes on; the
    embedded file and the tests' figures follow the input;
 2. a song is renamed to a name with a ";" (legal on Windows): it is taken,
-   and its entry carries the new name.
+   and its entry carries the new name;
+3. that song is renamed, in turn, to each name of REFUSED_NAMES, which Windows
+   cannot hold: configuring fails with a message that names the file and why,
+   and the build tree keeps the inputs it had; renamed back, it builds again.
 """
 
 import argparse
@@ -26,6 +29,21 @@ WARNING = "Payload files whose size differs from the application's own"
 ENGLISH_HELP = "CantavoriaEnglishHelp.hlp"
 SONG = "Lollipop (Beverly Ross).cvn"
 RENAMED_SONG = "Lollipop (Ross; Beverly).cvn"
+# Song names that Windows cannot hold, and the line that refuses each. The
+# installer appends a song's name to the product folder: the first would lead
+# out of it, the second would write a stream of another file.
+REFUSED_NAMES = (
+    ("Lollipop (x\\..\\..\\..\\Windows\\evil).cvn",
+     '"Lollipop (x\\..\\..\\..\\Windows\\evil).cvn" holds a backslash: '
+     "Windows cannot hold that file name"),
+    ("Lollipop (Ross: Beverly).cvn",
+     '"Lollipop (Ross: Beverly).cvn" holds a colon: Windows cannot hold that file name'),
+    ("Lollipop (Beverly Ross).cvn.",
+     '"Lollipop (Beverly Ross).cvn." ends in a dot: Windows cannot hold that file name'),
+    ("Lollipop (Beverly\aRoss).cvn",
+     '"Lollipop (Beverly<0x07>Ross).cvn" holds the character 0x07: '
+     "Windows cannot hold that file name"),
+)
 
 failures = []
 
@@ -68,10 +86,11 @@ def main():
     generated = os.path.join(build, "payload", "generated")
     build_payload = [args.cmake, "--build", build, "--target", "payload"]
 
-    status, output = run([args.cmake, "-S", args.source, "-B", build, "-G", args.generator,
-                          "-DCMAKE_BUILD_TYPE=MinSizeRel",
-                          "-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain,
-                          "-DCV_PAYLOAD_DIR=" + os.path.abspath(files)])
+    configure = [args.cmake, "-S", args.source, "-B", build, "-G", args.generator,
+                 "-DCMAKE_BUILD_TYPE=MinSizeRel",
+                 "-DCMAKE_TOOLCHAIN_FILE=" + args.toolchain,
+                 "-DCV_PAYLOAD_DIR=" + os.path.abspath(files)]
+    status, output = run(configure)
     check(status == 0, "configuring with the stand-ins' sizes succeeds", output)
     check(WARNING not in output, "the stand-ins' sizes give no warning", output)
     status, output = run(build_payload)
@@ -99,6 +118,22 @@ def main():
           "the song's entry carries its new name")
     check('{ "%s", 201u, 1u, 201u,' % RENAMED_SONG in read(inputs_header),
           "the tests' figures carry the new name")
+
+    song_link = os.path.join(build, "payload", "inputs", "8")   # song 5 of 8
+    current = RENAMED_SONG
+    for name, refusal in REFUSED_NAMES:
+        os.rename(os.path.join(files, current), os.path.join(files, name))
+        current = name
+        status, output = run(configure)
+        check(status != 0 and "Configuring incomplete, errors occurred!" in output,
+              "configuring fails for the song name %r" % name, output)
+        check("\n    %s\n" % refusal in output,
+              "the message names %r and what Windows cannot hold" % name, output)
+        check(os.path.basename(os.readlink(song_link)) == RENAMED_SONG,
+              "after %r the build tree still leads to the song it had" % name)
+    os.rename(os.path.join(files, current), os.path.join(files, RENAMED_SONG))
+    status, output = run(configure)
+    check(status == 0, "named as before, the folder configures again", output)
 
     if failures:
         return 1

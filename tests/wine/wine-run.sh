@@ -4,6 +4,9 @@
 #
 #   wine-run.sh WINE_ROOT PROGRAM [ARGS...]
 #
+# PROGRAM is a Linux path (absolute, or relative to the current folder), a
+# Windows path, or a program that Wine finds itself.
+#
 # WINE_ROOT is a folder in the build tree. A pristine prefix is made there once
 # (under a lock, so parallel tests wait for it); every run gets a fresh copy of
 # it and a HOME of its own, both removed afterwards unless CV_KEEP_WINE_RUNS=1.
@@ -15,6 +18,14 @@ set -u
 
 root=$1; shift
 program=$1; shift
+
+# The bed runs the program from /: a relative path to a file here becomes an
+# absolute one. Windows paths (C:\...) and names that Wine finds itself
+# (wineboot) are passed on as they are.
+case $program in
+    /*) ;;
+    *) [ -f "$program" ] && program="$(cd "$(dirname "$program")" && pwd)/$(basename "$program")" ;;
+esac
 
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
