@@ -1,13 +1,15 @@
 #!/bin/bash
 # Can this machine run 32-bit Windows programs under Wine 10 in the bed?
 #
-#   probe32.sh [WINE_ROOT]
+#   probe32.sh [WINE_ROOT | --own-prefix]
 #
 # Starts a 32-bit Windows program of its own (scripts/probe32/hello32.c, which
 # ends with exit code 32) through tests/wine/wine-run.sh in WINE_ROOT (default
-# build/wine, the Wine root that the tests share), and runs a small Linux
-# check (scripts/probe32/code32.c) of whether the processor lets a program
-# into 32-bit code at all, which names the reason when the answer is no.
+# build/wine, the Wine root that the tests share); with --own-prefix, in the
+# caller's own prefix instead (WINEPREFIX, with its HOME and Wine settings).
+# It also runs a small Linux check (scripts/probe32/code32.c) of whether the
+# processor lets a program into 32-bit code at all, which names the reason
+# when the answer is no.
 # Prints one line, "probe32: yes: ..." or "probe32: no: ...".
 #
 # Exit code: 0 yes; 1 no; 2 the probe itself could not be run (no compiler,
@@ -20,7 +22,13 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-wine_root=${1:-$root/build/wine}
+own_prefix=
+wine_root=$root/build/wine
+case ${1:-} in
+    --own-prefix) own_prefix=1 ;;
+    "") ;;
+    *) wine_root=$1 ;;
+esac
 out="$root/build/probe32"
 
 fail() {
@@ -34,7 +42,7 @@ build() {
     local target=$1 source=$2
     shift 2
     [ "$target" -nt "$source" ] && return 0
-    "$@" -o "$target.new" "$source" >"$out/build.log" 2>&1 && mv "$target.new" "$target" ||
+    "$@" -o "$target.$$" "$source" >"$out/build.log" 2>&1 && mv "$target.$$" "$target" ||
         fail "cannot build $target (see $out/build.log)"
 }
 command -v gcc >/dev/null || fail "gcc is missing (scripts/setup.sh installs it)"
@@ -53,7 +61,12 @@ else
 fi
 
 bash scripts/wine-bed.sh ensure >&2 || fail "the Wine bed is not there"
-tests/wine/wine-run.sh "$wine_root" "$out/hello32.exe" >"$out/wine.log" 2>&1
+if [ -n "$own_prefix" ]; then
+    [ -n "${WINEPREFIX:-}" ] || fail "--own-prefix without WINEPREFIX"
+    scripts/wine-bed.sh run --bind "$root" -- /usr/lib/wine/wine64 "$out/hello32.exe" >"$out/wine.log" 2>&1
+else
+    tests/wine/wine-run.sh "$wine_root" "$out/hello32.exe" >"$out/wine.log" 2>&1
+fi
 wine_status=$?
 
 if [ "$wine_status" = 32 ]; then

@@ -1,11 +1,14 @@
 #!/bin/bash
 # Installs what is missing, builds the installers, makes the Wine bed if it is
 # not there yet (scripts/wine-bed.sh) and starts the shipped 32-bit installer
-# under Wine 10 there, in a Wine prefix of its own under build/run-wine.
+# under Wine 10 there, in a Wine prefix of its own under build/run-wine. On a
+# machine that cannot run 32-bit code (scripts/probe32.sh says so) it starts
+# the x86_64 build of the same sources instead, and says why.
 #
 # With a display ($DISPLAY set) the dialog stays open for you. Without one, a
 # private Xvfb is started, a screenshot of the open dialog is saved to
-# build/installer.png and the installer is closed again.
+# build/installer.png and the installer is closed again. However the script
+# ends (Ctrl-C included), the Wine processes of its prefix end with it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,7 +17,6 @@ bash scripts/setup.sh || exit 1
 bash scripts/build.sh || exit 1
 bash scripts/wine-bed.sh ensure || exit 1
 
-installer="$root/build/i686/installer/CVInstaller.exe"
 prefix_root="$root/build/run-wine"
 mkdir -p "$prefix_root/home"
 export WINEPREFIX="$prefix_root/prefix" HOME="$prefix_root/home"
@@ -30,10 +32,40 @@ in_bed() {
         exit $status' - "$@"
 }
 
+# The end of every way out: only the processes of this private prefix.
+. scripts/xvfb.sh
+end_run() {
+    scripts/wine-bed.sh run --bind "$root" -- /usr/lib/wine/wineserver -k >/dev/null 2>&1
+    stop_xvfb
+}
+trap end_run EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
 if [ -n "${DISPLAY:-}" ] && [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
     # The bed sees only the build tree: take the display's key along.
     cp "$XAUTHORITY" "$HOME/.Xauthority" && export XAUTHORITY="$HOME/.Xauthority"
 fi
+
+# The prefix is made first, as on a machine that runs 32-bit code, also where
+# CV_PRETEND_NO_32BIT=1 hides Wine's 32-bit libraries from what runs in it.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    CV_PRETEND_NO_32BIT=0 in_bed wineboot -i >/dev/null 2>&1
+fi
+
+# The shipped 32-bit build where this machine runs 32-bit Windows programs.
+probe=$(bash scripts/probe32.sh --own-prefix)
+probe_status=$?
+[ -n "$probe" ] && echo "$probe"
+case $probe_status in
+    0) arch=i686 ;;
+    1)
+        arch=x86_64
+        echo "run: 32-bit Windows programs cannot run here (see the probe32 line): starting the x86_64 build of the same sources instead of the shipped i686 installer"
+        ;;
+    *) exit 1 ;;
+esac
+installer="$root/build/$arch/installer/CVInstaller.exe"
 
 # The dialog is laid out for 120 DPI ("large fonts"): there its 70 x 205 pixel
 # picture fills the 35 x 103 dialog units of its frame exactly.
@@ -45,10 +77,8 @@ if [ -n "${DISPLAY:-}" ]; then
     exit $?
 fi
 
-. scripts/xvfb.sh
-start_xvfb
-trap stop_xvfb EXIT
-echo "run: no display; starting the installer in Xvfb $DISPLAY"
+start_xvfb || exit 1
+echo "run: no display; starting $installer in Xvfb $DISPLAY"
 # Xvfb has no window manager: let Wine draw the frame and caption itself.
 in_bed reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 in_bed "$installer" &
@@ -74,7 +104,7 @@ else
     status=1
 fi
 
-# Close the installer: only the processes of this private prefix.
-scripts/wine-bed.sh run --bind "$root" -- /usr/lib/wine/wineserver -k
+# Close the installer.
+end_run
 wait "$pid" 2>/dev/null
 exit $status

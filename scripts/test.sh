@@ -28,7 +28,7 @@ report() {
         return
     fi
     if [ "${CV_TEST_BUILDS:-auto}" = auto ]; then
-        why="this machine cannot run 32-bit code (see the probe32 line)"
+        why="32-bit Windows programs cannot run here (see the probe32 line)"
     else
         why="CV_TEST_BUILDS=$CV_TEST_BUILDS"
     fi
