@@ -2,13 +2,16 @@
 """Benchmark of CVInstaller against a peer installer made with NSIS.
 
 Run through bench/run.sh, which installs what is missing (the Wine bed among
-it) and gives this script a private X display. Every Windows program runs
-under Wine 10 in the bed of scripts/wine-bed.sh. Everything it makes goes under
-build/bench/:
+it), gives this script a private X display and the line of scripts/probe32.sh
+(--probe32): where this machine runs 32-bit Windows programs, the install rows
+run the shipped i686 build beside the 32-bit peer; where it cannot, the x86_64
+build beside the 64-bit peer. Every Windows program runs under Wine 10 in the
+bed of scripts/wine-bed.sh. Everything it makes goes under build/bench/:
 
   build-i686/, build-x86_64/  our installers, configured and built afresh
   nsis/                       the peer, 32- and 64-bit, uncompressed and zlib-compressed
   wine/                       the Wine prefix and HOME of every run here
+  probe32-wine/               the Wine root of scripts/probe32.sh
   results.json                every single measurement of the last run
 
 Prints one table of medians and ratios. Nothing here is part of the installer.
@@ -33,15 +36,18 @@ BED = os.path.join(ROOT, "scripts", "wine-bed.sh")
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 TOUCHED_SOURCE = os.path.join(ROOT, "installer", "language_texts.cpp")
-# The shipped i686 build reads the registry's 32-bit view on 64-bit Windows,
-# and so does the 32-bit peer: both install here.
-TARGET_FOLDER = r"C:\Program Files (x86)\Cantavoria"
+# Where each build installs on 64-bit Windows, beside the peer of its
+# bitness: the i686 build and the 32-bit peer read the registry's 32-bit view,
+# the x86_64 build and the 64-bit peer its 64-bit view.
+TARGET_FOLDERS = {"i686": r"C:\Program Files (x86)\Cantavoria",
+                  "x86_64": r"C:\Program Files\Cantavoria"}
 SHORTCUT = "Cantavoria.lnk"
 ARCHES = ("i686", "x86_64")
 PEERS = ("nsis-off", "nsis-zlib")
 # NSIS's stub for the peer that stands beside each of our builds.
 NSIS_TARGETS = {"i686": "x86-unicode", "x86_64": "amd64-unicode"}
-INSTALL_ARCH = "i686"
+# The build that the install rows run, by the answer of scripts/probe32.sh.
+INSTALL_ARCHES = {"yes": "i686", "no": "x86_64"}
 RUN_TIMEOUT = 120
 
 
@@ -94,10 +100,10 @@ def rebuild_after_touch(arch):
     return seconds
 
 
-def payload_inputs():
+def payload_inputs(arch):
     """The eleven files that our installers embed, in the writers' order."""
     payload_dir = ""
-    cache = os.path.join(build_dir(INSTALL_ARCH), "CMakeCache.txt")
+    cache = os.path.join(build_dir(arch), "CMakeCache.txt")
     if os.path.exists(cache):
         with open(cache, encoding="utf-8") as f:
             for line in f:
@@ -106,7 +112,7 @@ def payload_inputs():
     if not payload_dir:
         # The stand-ins that the build writes; written here when it failed
         # before it got to them.
-        payload_dir = os.path.join(build_dir(INSTALL_ARCH), "payload", "standins")
+        payload_dir = os.path.join(build_dir(arch), "payload", "standins")
         if not os.path.isdir(payload_dir):
             run([sys.executable, "-B", os.path.join(ROOT, "payload", "tools", "make_standins.py"),
                  payload_dir])
@@ -162,7 +168,8 @@ class Wine:
     Wine sees (the repository with build/bench in it) have the same paths in
     every call."""
 
-    def __init__(self):
+    def __init__(self, target_folder):
+        self.target_folder = target_folder
         self.root = os.path.join(BENCH, "wine")
         self.prefix = os.path.join(self.root, "prefix")
         home = os.path.join(self.root, "home")
@@ -204,13 +211,16 @@ class Wine:
             # no window manager: Wine waits up to two seconds for one to
             # withdraw each window that closes (the dialog, the success box)
             # unless its windows are unmanaged; on a desktop the window
-            # manager answers at once.
+            # manager answers at once. The prefix is made as on a machine
+            # that runs 32-bit code, also where CV_PRETEND_NO_32BIT=1 hides
+            # Wine's 32-bit libraries from the runs, so that either route
+            # finds the same prefix.
             subprocess.run(self.in_bed(["/bin/sh", "-c", """
                 %(wine)s wineboot -i
                 %(wine)s reg add 'HKCU\\Software\\Wine\\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d '' /f
                 %(wine)s reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /t REG_SZ /d N /f
                 %(server)s -w""" % {"wine": WINE, "server": WINESERVER}]),
-                env=self.env, timeout=300, stdin=subprocess.DEVNULL,
+                env=dict(self.env, CV_PRETEND_NO_32BIT="0"), timeout=300, stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if not os.path.exists(os.path.join(self.prefix, "system.reg")):
                 raise RuntimeError("could not make the Wine prefix %s in the bed" % self.prefix)
@@ -251,7 +261,7 @@ class Wine:
         return "Z:" + path.replace("/", "\\")
 
     def product_folder(self):
-        return os.path.join(self.prefix, "drive_c", *TARGET_FOLDER[3:].split("\\"))
+        return os.path.join(self.prefix, "drive_c", *self.target_folder[3:].split("\\"))
 
     def shortcuts(self):
         # The bed's user (its name comes from the bed, not from this host).
@@ -297,7 +307,7 @@ class Wine:
         for source in inputs:
             if not filecmp.cmp(source, os.path.join(folder, os.path.basename(source)), shallow=False):
                 raise RuntimeError("installed %s differs" % os.path.basename(source))
-        target = (TARGET_FOLDER + "\\Cantavoria.exe").encode("ascii")
+        target = (self.target_folder + "\\Cantavoria.exe").encode("ascii")
         for link in self.shortcuts():
             if not os.path.isfile(link):
                 raise RuntimeError("no shortcut %s" % link)
@@ -367,7 +377,17 @@ def main():
                         help="rounds of install runs under Wine (default 11)")
     parser.add_argument("--cmake-arg", action="append", default=[],
                         help="extra configure argument, e.g. --cmake-arg=-DCV_PAYLOAD_DIR=...")
+    parser.add_argument("--probe32", required=True, metavar="LINE",
+                        help="the line of scripts/probe32.sh (bench/run.sh passes it): "
+                             "\"probe32: yes: ...\" runs the install rows with the i686 build, "
+                             "\"probe32: no: ...\" with the x86_64 build")
     args = parser.parse_args()
+    verdict = args.probe32.split(":")[1].strip() if args.probe32.startswith("probe32:") else ""
+    if verdict not in INSTALL_ARCHES:
+        parser.error("--probe32 takes the line of scripts/probe32.sh, "
+                     "\"probe32: yes: ...\" or \"probe32: no: ...\"; got %r" % args.probe32)
+    install_arch = INSTALL_ARCHES[verdict]
+    target_folder = TARGET_FOLDERS[install_arch]
     runs = max(1, args.runs)
     install_runs = max(1, args.install_runs)
     os.makedirs(BENCH, exist_ok=True)
@@ -397,7 +417,7 @@ def main():
             if arch not in failed:
                 add("rebuild-" + arch, rebuild_after_touch(arch))
 
-    inputs = payload_inputs()
+    inputs = payload_inputs(install_arch)
     payload_size = sum(os.path.getsize(p) for p in inputs)
     files_nsh = stage_nsis_inputs(inputs)
     log("makensis, %d times each" % runs)
@@ -413,14 +433,15 @@ def main():
                   for peer in PEERS for arch in ARCHES})
 
     # Install and start-up times, all in one prefix: the shipped i686 build
-    # beside the 32-bit peer. Each round takes the installers in turn, so that
-    # a slow phase of the machine hits all three.
-    ours = installer_path(INSTALL_ARCH)
-    have_ours = INSTALL_ARCH not in failed and os.path.exists(ours)
+    # beside the 32-bit peer, or where 32-bit programs cannot run, the x86_64
+    # build beside the 64-bit peer. Each round takes the installers in turn,
+    # so that a slow phase of the machine hits all three.
+    ours = installer_path(install_arch)
+    have_ours = install_arch not in failed and os.path.exists(ours)
     notes = ["BUILD FAILED, %s: its rows are empty." % arch for arch in failed]
     if not have_ours:
-        notes.append("Our %s installer was not built: its install rows are empty." % INSTALL_ARCH)
-    wine = Wine()
+        notes.append("Our %s installer was not built: its install rows are empty." % install_arch)
+    wine = Wine(target_folder)
     try:
         wine.prepare()
         contenders = (["ours"] if have_ours else []) + list(PEERS)
@@ -428,7 +449,7 @@ def main():
         def install(who):
             if who == "ours":
                 return wine.drive("ours", ours)
-            return wine.drive("silent", nsis_path(who, INSTALL_ARCH), TARGET_FOLDER)
+            return wine.drive("silent", nsis_path(who, install_arch), target_folder)
 
         log("warming up")
         for who in contenders:
@@ -448,7 +469,7 @@ def main():
                 if who != "ours":
                     # The peer once more with its pages, driven like ours.
                     wine.uninstall()
-                    measured["pages"] = wine.drive("pages", nsis_path(who, INSTALL_ARCH))
+                    measured["pages"] = wine.drive("pages", nsis_path(who, install_arch))
                     wine.check_installed(inputs)
                 for kind, values in measured.items():
                     for key, value in values.items():
@@ -494,10 +515,17 @@ def main():
     for arch in ARCHES:
         rows.append(("rebuild after touching one source, %s (s)" % arch, "s", g("rebuild-" + arch))
                     + nsis_build(arch))
-    notes += [
-        "ours: CVInstaller (MinSizeRel). Install rows: the shipped i686 build beside the",
-        "  32-bit peer (%s stub), in one 64-bit prefix of Wine %s" % (NSIS_TARGETS["i686"], wine.version),
-        "  in the bed (scripts/wine-bed.sh), both into %s;" % TARGET_FOLDER,
+    if install_arch == "i686":
+        route = ["ours: CVInstaller (MinSizeRel). Install rows: the shipped i686 build beside the",
+                 "  32-bit peer (%s stub), because this machine runs 32-bit Windows" % NSIS_TARGETS["i686"],
+                 "  programs (probe32: yes);"]
+    else:
+        route = ["ours: CVInstaller (MinSizeRel). Install rows: the x86_64 build beside the",
+                 "  64-bit peer (%s stub), because this machine cannot run 32-bit" % NSIS_TARGETS["x86_64"],
+                 "  Windows programs (probe32: no), so the shipped i686 build does not run here;"]
+    notes += route + [
+        "  both in one 64-bit prefix of Wine %s in the bed (scripts/wine-bed.sh), into" % wine.version,
+        "  %s;" % target_folder,
         "  ours driven through accept, Install and OK by bench/driver.c (x86_64), which",
         "  times every phase inside Wine. The wall-clock row adds what the driver's",
         "  process and entering the bed cost (a mount namespace of its own each time).",
@@ -513,7 +541,9 @@ def main():
     ]
     with open(os.path.join(BENCH, "results.json"), "w") as f:
         json.dump({"runs": runs, "install_runs": install_runs, "payload_size": payload_size, "sizes": sizes,
-                   "install_arch": INSTALL_ARCH, "nsis_targets": NSIS_TARGETS, "wine": wine.version,
+                   "probe32": args.probe32, "install_arch": install_arch,
+                   "install_nsis_target": NSIS_TARGETS[install_arch], "target_folder": target_folder,
+                   "nsis_targets": NSIS_TARGETS, "wine": wine.version,
                    "samples": samples}, f, indent=1)
     print_table(rows, payload_size, notes)
     return 1 if failed or not have_ours else 0

@@ -3,7 +3,13 @@
 # measures size overhead, install and start-up times under Wine and build
 # times, and prints a table of medians and ratios. Wine is the one in the bed
 # of scripts/wine-bed.sh (made here when missing), never the host's.
-# Everything it makes goes under build/bench/.
+# Everything it makes goes under build/bench/ (scripts/probe32.sh builds its
+# own programs under build/probe32/).
+#
+# The install rows run the shipped i686 build beside the 32-bit peer where
+# this machine runs 32-bit Windows programs, and the x86_64 build beside the
+# 64-bit peer where it cannot: scripts/probe32.sh finds out, once a run, and
+# its line goes to bench.py, which names the route in the table.
 #
 #   bash bench/run.sh [--runs N] [--install-runs N] [--cmake-arg=-DCV_PAYLOAD_DIR=/path]
 #
@@ -14,9 +20,15 @@ cd "$(dirname "$0")/.."
 CV_WITH_BENCH=1 bash scripts/setup.sh || exit 1
 bash scripts/wine-bed.sh ensure || exit 1
 
+probe=$(bash scripts/probe32.sh "$PWD/build/bench/probe32-wine")
+case $? in
+    0 | 1) echo "$probe" >&2 ;;
+    *) exit 1 ;; # the probe has said why
+esac
+
 . scripts/xvfb.sh
 start_xvfb || exit 1
 trap stop_xvfb EXIT
 echo "bench: X display $DISPLAY" >&2
 
-python3 -B bench/bench.py "$@"
+python3 -B bench/bench.py "$@" --probe32 "$probe"
