@@ -11,7 +11,6 @@ bed of scripts/wine-bed.sh. Everything it makes goes under build/bench/:
   build-i686/, build-x86_64/  our installers, configured and built afresh
   nsis/                       the peer, 32- and 64-bit, uncompressed and zlib-compressed
   wine/                       the Wine prefix and HOME of every run here
-  probe32-wine/               the Wine root of scripts/probe32.sh
   results.json                every single measurement of the last run
 
 Prints one table of medians and ratios. Nothing here is part of the installer.

@@ -4,7 +4,8 @@
 # times, and prints a table of medians and ratios. Wine is the one in the bed
 # of scripts/wine-bed.sh (made here when missing), never the host's.
 # Everything it makes goes under build/bench/ (scripts/probe32.sh builds its
-# own programs under build/probe32/).
+# own programs under build/probe32/ and runs them in the tests' Wine root,
+# build/wine).
 #
 # The install rows run the shipped i686 build beside the 32-bit peer where
 # this machine runs 32-bit Windows programs, and the x86_64 build beside the
@@ -20,7 +21,7 @@ cd "$(dirname "$0")/.."
 CV_WITH_BENCH=1 bash scripts/setup.sh || exit 1
 bash scripts/wine-bed.sh ensure || exit 1
 
-probe=$(bash scripts/probe32.sh "$PWD/build/bench/probe32-wine")
+probe=$(bash scripts/probe32.sh)
 case $? in
     0 | 1) echo "$probe" >&2 ;;
     *) exit 1 ;; # the probe has said why

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Installs what is missing, builds the installers, makes the Wine bed if it is
-# not there yet, finds out which builds the tests can drive here
-# (scripts/test-builds.sh) and runs every test of those builds with one ctest:
+# Installs what is missing, makes the Wine bed if it is not there yet, finds
+# out which builds the tests can drive here (scripts/test-builds.sh), builds
+# both installers and those builds' tests and runs them all with one ctest:
 #   i686    the shipped 32-bit installer, driven by 32-bit test programs;
 #   x86_64  the 64-bit build of the same sources, driven by 64-bit ones;
 # both where this machine runs 32-bit Windows programs under Wine in the bed,
@@ -13,7 +13,6 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 bash scripts/setup.sh || exit 1
-bash scripts/build.sh || exit 1
 bash scripts/wine-bed.sh ensure || exit 1
 
 builds=$(bash scripts/test-builds.sh "$root/build/wine") || exit 1
