@@ -46,7 +46,7 @@ PEERS = ("nsis-off", "nsis-zlib")
 # NSIS's stub for the peer that stands beside each of our builds.
 NSIS_TARGETS = {"i686": "x86-unicode", "x86_64": "amd64-unicode"}
 # The build that the install rows run, by the answer of scripts/probe32.sh.
-INSTALL_ARCHES = {"yes": "i686", "no": "x86_64"}
+INSTALL_ARCHES = {"yes": "i686", "no": "x86_64", "broken": "x86_64"}
 RUN_TIMEOUT = 120
 
 
@@ -379,12 +379,12 @@ def main():
     parser.add_argument("--probe32", required=True, metavar="LINE",
                         help="the line of scripts/probe32.sh (bench/run.sh passes it): "
                              "\"probe32: yes: ...\" runs the install rows with the i686 build, "
-                             "\"probe32: no: ...\" with the x86_64 build")
+                             "\"probe32: no: ...\" and \"probe32: broken: ...\" with the x86_64 build")
     args = parser.parse_args()
     verdict = args.probe32.split(":")[1].strip() if args.probe32.startswith("probe32:") else ""
     if verdict not in INSTALL_ARCHES:
-        parser.error("--probe32 takes the line of scripts/probe32.sh, "
-                     "\"probe32: yes: ...\" or \"probe32: no: ...\"; got %r" % args.probe32)
+        parser.error("--probe32 takes the line of scripts/probe32.sh, \"probe32: yes: ...\", "
+                     "\"probe32: no: ...\" or \"probe32: broken: ...\"; got %r" % args.probe32)
     install_arch = INSTALL_ARCHES[verdict]
     target_folder = TARGET_FOLDERS[install_arch]
     runs = max(1, args.runs)
@@ -518,10 +518,15 @@ def main():
         route = ["ours: CVInstaller (MinSizeRel). Install rows: the shipped i686 build beside the",
                  "  32-bit peer (%s stub), because this machine runs 32-bit Windows" % NSIS_TARGETS["i686"],
                  "  programs (probe32: yes);"]
-    else:
+    elif verdict == "no":
         route = ["ours: CVInstaller (MinSizeRel). Install rows: the x86_64 build beside the",
                  "  64-bit peer (%s stub), because this machine cannot run 32-bit" % NSIS_TARGETS["x86_64"],
-                 "  Windows programs (probe32: no), so the shipped i686 build does not run here;"]
+                 "  code (probe32: no), so the shipped i686 build does not run here;"]
+    else:
+        route = ["ours: CVInstaller (MinSizeRel). Install rows: the x86_64 build beside the",
+                 "  64-bit peer (%s stub), because Wine in the bed could not start a" % NSIS_TARGETS["x86_64"],
+                 "  32-bit Windows program although this machine runs 32-bit code",
+                 "  (probe32: broken; Wine's output in build/probe32/wine.log);"]
     notes += route + [
         "  both in one 64-bit prefix of Wine %s in the bed (scripts/wine-bed.sh), into" % wine.version,
         "  %s;" % target_folder,

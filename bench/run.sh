@@ -9,8 +9,9 @@
 #
 # The install rows run the shipped i686 build beside the 32-bit peer where
 # this machine runs 32-bit Windows programs, and the x86_64 build beside the
-# 64-bit peer where it cannot: scripts/probe32.sh finds out, once a run, and
-# its line goes to bench.py, which names the route in the table.
+# 64-bit peer where it cannot (no 32-bit code, or a broken bed):
+# scripts/probe32.sh finds out, once a run, and its line goes to bench.py,
+# which names the route and its reason in the table.
 #
 #   bash bench/run.sh [--runs N] [--install-runs N] [--cmake-arg=-DCV_PAYLOAD_DIR=/path]
 #
@@ -23,7 +24,7 @@ bash scripts/wine-bed.sh ensure || exit 1
 
 probe=$(bash scripts/probe32.sh)
 case $? in
-    0 | 1) echo "$probe" >&2 ;;
+    0 | 1 | 3) echo "$probe" >&2 ;;
     *) exit 1 ;; # the probe has said why
 esac
 

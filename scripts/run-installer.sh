@@ -1,9 +1,10 @@
 #!/bin/bash
 # Installs what is missing, builds the installers, makes the Wine bed if it is
 # not there yet (scripts/wine-bed.sh) and starts the shipped 32-bit installer
-# under Wine 10 there, in a Wine prefix of its own under build/run-wine. On a
-# machine that cannot run 32-bit code (scripts/probe32.sh says so) it starts
-# the x86_64 build of the same sources instead, and says why.
+# under Wine 10 there, in a Wine prefix of its own under build/run-wine. Where
+# that cannot start a 32-bit program (scripts/probe32.sh: a machine that cannot
+# run 32-bit code, or a broken bed or prefix) it starts the x86_64 build of the
+# same sources instead, and says why.
 #
 # With a display ($DISPLAY set) the dialog stays open for you. Without one, a
 # private Xvfb is started, a screenshot of the open dialog is saved to
@@ -61,7 +62,11 @@ case $probe_status in
     0) arch=i686 ;;
     1)
         arch=x86_64
-        echo "run: 32-bit Windows programs cannot run here (see the probe32 line): starting the x86_64 build of the same sources instead of the shipped i686 installer"
+        echo "run: this machine cannot run 32-bit code (see the probe32 line): starting the x86_64 build of the same sources instead of the shipped i686 installer"
+        ;;
+    3)
+        arch=x86_64
+        echo "run: this machine runs 32-bit code, but Wine in the bed could not start a 32-bit Windows program (see the probe32 line): starting the x86_64 build of the same sources instead of the shipped i686 installer"
         ;;
     *) exit 1 ;;
 esac

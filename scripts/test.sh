@@ -1,17 +1,21 @@
 #!/bin/bash
-# Installs what is missing, makes the Wine bed if it is not there yet, finds
-# out which builds the tests can drive here (scripts/test-builds.sh), builds
-# both installers and those builds' tests and runs them all with one ctest:
+# Checks CV_TEST_BUILDS, installs what is missing, makes the Wine bed if it is
+# not there yet, finds out which builds the tests can drive here
+# (scripts/test-builds.sh), builds both installers and those builds' tests and
+# runs them all with one ctest:
 #   i686    the shipped 32-bit installer, driven by 32-bit test programs;
 #   x86_64  the 64-bit build of the same sources, driven by 64-bit ones;
 # both where this machine runs 32-bit Windows programs under Wine in the bed,
-# else x86_64 alone, which is then said before the tests and after them.
+# x86_64 alone where it cannot run 32-bit code, which is then said before the
+# tests and after them. Where it runs 32-bit code but Wine in the bed cannot
+# start a 32-bit program, the run stops with exit code 1 and the probe's line.
 # CV_TEST_BUILDS=auto|both|i686|x86_64 chooses (scripts/test-builds.sh).
 # Every test run has a Wine prefix and an Xvfb display of its own.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+bash scripts/test-builds.sh --check || exit 1
 bash scripts/setup.sh || exit 1
 bash scripts/wine-bed.sh ensure || exit 1
 
@@ -27,7 +31,7 @@ report() {
         return
     fi
     if [ "${CV_TEST_BUILDS:-auto}" = auto ]; then
-        why="32-bit Windows programs cannot run here (see the probe32 line)"
+        why="this machine cannot run 32-bit code (see the probe32 line)"
     else
         why="CV_TEST_BUILDS=$CV_TEST_BUILDS"
     fi
