@@ -14,9 +14,11 @@ again by itself:
    embedded file and the tests' figures follow the input;
 2. a song is renamed to a name with a ";" (legal on Windows): it is taken,
    and its entry carries the new name;
-3. that song is renamed, in turn, to each name of REFUSED_NAMES, which Windows
-   cannot hold: configuring fails with a message that names the file and why,
-   and the build tree keeps the inputs it had; renamed back, it builds again.
+3. that song is named, in turn, with each name of REFUSED_NAMES, which Windows
+   cannot hold, as a file or as a link to a file of a good name elsewhere:
+   configuring fails with a message that names the folder's entry and why,
+   and the build tree keeps the inputs it had; named as before, as a link,
+   it builds again and is embedded under the entry's name.
 """
 
 import argparse
@@ -29,18 +31,21 @@ WARNING = "Payload files whose size differs from the application's own"
 ENGLISH_HELP = "CantavoriaEnglishHelp.hlp"
 SONG = "Lollipop (Beverly Ross).cvn"
 RENAMED_SONG = "Lollipop (Ross; Beverly).cvn"
-# Song names that Windows cannot hold, and the line that refuses each. The
-# installer appends a song's name to the product folder: the first would lead
-# out of it, the second would write a stream of another file.
+# Song names that Windows cannot hold, whether the song is a file of that name
+# or a link of that name to a file of a good one, and the line that refuses
+# each. The installer appends a song's name to the product folder: the first
+# would lead out of it, the second would write a stream of another file.
 REFUSED_NAMES = (
-    ("Lollipop (x\\..\\..\\..\\Windows\\evil).cvn",
+    ("Lollipop (x\\..\\..\\..\\Windows\\evil).cvn", False,
      '"Lollipop (x\\..\\..\\..\\Windows\\evil).cvn" holds a backslash: '
      "Windows cannot hold that file name"),
-    ("Lollipop (Ross: Beverly).cvn",
+    ("Lollipop (Ross: Beverly).cvn", False,
      '"Lollipop (Ross: Beverly).cvn" holds a colon: Windows cannot hold that file name'),
-    ("Lollipop (Beverly Ross).cvn.",
+    ("Lollipop (Ross: Beverly).cvn", True,
+     '"Lollipop (Ross: Beverly).cvn" holds a colon: Windows cannot hold that file name'),
+    ("Lollipop (Beverly Ross).cvn.", False,
      '"Lollipop (Beverly Ross).cvn." ends in a dot: Windows cannot hold that file name'),
-    ("Lollipop (Beverly\aRoss).cvn",
+    ("Lollipop (Beverly\aRoss).cvn", False,
      '"Lollipop (Beverly<0x07>Ross).cvn" holds the character 0x07: '
      "Windows cannot hold that file name"),
 )
@@ -120,20 +125,34 @@ def main():
           "the tests' figures carry the new name")
 
     song_link = os.path.join(build, "payload", "inputs", "8")   # song 5 of 8
-    current = RENAMED_SONG
-    for name, refusal in REFUSED_NAMES:
-        os.rename(os.path.join(files, current), os.path.join(files, name))
-        current = name
+    # The song's bytes wait outside the folder under another name; each
+    # refused name is a second entry for them in the folder, or a link to them.
+    store = os.path.join(args.work, "store")
+    os.makedirs(store)
+    kept = os.path.join(store, "blob.cvn")
+    os.rename(os.path.join(files, RENAMED_SONG), kept)
+    for name, linked, refusal in REFUSED_NAMES:
+        entry = os.path.join(files, name)
+        (os.symlink if linked else os.link)(kept, entry)
+        what = "%r%s" % (name, " (a link)" if linked else "")
         status, output = run(configure)
         check(status != 0 and "Configuring incomplete, errors occurred!" in output,
-              "configuring fails for the song name %r" % name, output)
+              "configuring fails for the song name %s" % what, output)
         check("\n    %s\n" % refusal in output,
-              "the message names %r and what Windows cannot hold" % name, output)
+              "the message names %s and what Windows cannot hold" % what, output)
         check(os.path.basename(os.readlink(song_link)) == RENAMED_SONG,
-              "after %r the build tree still leads to the song it had" % name)
-    os.rename(os.path.join(files, current), os.path.join(files, RENAMED_SONG))
+              "after %s the build tree still leads to the song it had" % what)
+        os.remove(entry)
+    # Named as before, as a link: the folder's entry gives the name.
+    os.symlink(kept, os.path.join(files, RENAMED_SONG))
     status, output = run(configure)
     check(status == 0, "named as before, the folder configures again", output)
+    status, output = run(build_payload)
+    check(status == 0, "a song that is a link builds", output)
+    check('#define SAMPLE_SONG5_FILE_NAME "%s"' % RENAMED_SONG
+          in read(os.path.join(generated, "sample_song5_data.h"))
+          and '{ "%s", 201u, 1u, 201u,' % RENAMED_SONG in read(inputs_header),
+          "a song that is a link is embedded under the name of the folder's entry")
 
     if failures:
         return 1
