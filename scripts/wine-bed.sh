@@ -8,14 +8,15 @@
 # any Wine.
 #
 #   wine-bed.sh ensure
-#       Makes the bed once (about 2 minutes and 2 GB, as root; later calls
+#       Makes the bed once (about a minute and 1.9 GB, as root; later calls
 #       return at once). Debian 13 comes from the Debian mirror that the
 #       host's apt uses, through the host's proxy where one is set: the proxy
 #       variables (http_proxy, https_proxy, no_proxy and their upper-case
 #       forms) reach debootstrap and apt in the bed, and the host's
 #       Acquire::http::Proxy and Acquire::https::Proxy go into the bed's
-#       /etc/apt/apt.conf.d/80cv-host-proxy. The host's own apt configuration
-#       stays as it is.
+#       /etc/apt/apt.conf.d/80cv-host-proxy; where the host's proxy is set
+#       only there, debootstrap gets it as http_proxy and https_proxy. The
+#       host's own apt configuration stays as it is.
 #   wine-bed.sh run [--bind DIR]... -- COMMAND [ARGS...]
 #       Runs COMMAND inside the bed, in a mount namespace of its own: /proc,
 #       /dev, /sys, the X server sockets and each DIR (at the same path) are
@@ -63,16 +64,36 @@ mount_system() {
     mount --rbind /sys "$root/sys" || return 1
 }
 
+# debootstrap's downloads take the proxy variables. Where the host's proxy is
+# set only in its apt configuration, they are set from that for debootstrap's
+# run: http_proxy from Acquire::http::Proxy, https_proxy from
+# Acquire::https::Proxy or else, as apt does, from Acquire::http::Proxy.
+debootstrap_proxy=()
+host_apt_proxy() {
+    local apt_http= apt_https=
+    eval "$(apt-config shell apt_http Acquire::http::Proxy apt_https Acquire::https::Proxy 2>/dev/null)"
+    [ "$apt_http" = DIRECT ] && apt_http=
+    [ -n "$apt_https" ] || apt_https=$apt_http
+    [ "$apt_https" = DIRECT ] && apt_https=
+    if [ -z "${http_proxy:-}${HTTP_PROXY:-}" ] && [ -n "$apt_http" ]; then
+        debootstrap_proxy+=("http_proxy=$apt_http")
+    fi
+    if [ -z "${https_proxy:-}${HTTPS_PROXY:-}" ] && [ -n "$apt_https" ]; then
+        debootstrap_proxy+=("https_proxy=$apt_https")
+    fi
+}
+
 make_bed() {
     local work="$bed.new"
+    host_apt_proxy
     rm -rf "$work"
     mkdir -p "$work" || die "cannot write $work"
     command -v debootstrap >/dev/null || die "debootstrap is missing (scripts/setup.sh installs it)"
 
     local mirror
     mirror=$(debian_mirror)
-    echo "wine-bed: making Debian 13 ($suite) with Wine 10 in $bed from $mirror (about 2 minutes, once)" >&2
-    debootstrap --variant=minbase "$suite" "$work" "$mirror" >"$work.log" 2>&1 ||
+    echo "wine-bed: making Debian 13 ($suite) with Wine 10 in $bed from $mirror (about a minute, once)" >&2
+    env "${debootstrap_proxy[@]}" debootstrap --variant=minbase "$suite" "$work" "$mirror" >"$work.log" 2>&1 ||
         die "debootstrap of $suite failed; see $work.log"
 
     # The host's proxy, as debootstrap has just used it, serves apt in the bed
