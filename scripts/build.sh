@@ -10,8 +10,9 @@
 #   build.sh [--tests "i686 x86_64"] [CMAKE_ARGS...]
 #
 # --tests names the test trees to build; the first of them also holds the
-# checks that run no Windows program. Both test trees share one Wine root,
-# build/wine. Further arguments go to every configure step, e.g.
+# checks that are Linux scripts (the executables' format, the build's inputs,
+# the builds' choice), the same for every tree. Both test trees share one Wine
+# root, build/wine. Further arguments go to every configure step, e.g.
 # -DCV_PAYLOAD_DIR=/path/to/files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
