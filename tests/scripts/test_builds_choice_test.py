@@ -54,8 +54,10 @@ def main():
              "root": wine_root, "bed": bed}
     failures = []
     for machine, value, code, builds, answer, message in CASES:
-        env = dict(os.environ, **machine)
-        env.pop("CV_TEST_BUILDS", None)
+        # Each row's machine alone, also within a run that pretends.
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("CV_TEST_BUILDS", "CV_PRETEND_NO_32BIT", "CV_PRETEND_BROKEN_BED")}
+        env.update(machine)
         if value is not None:
             env["CV_TEST_BUILDS"] = value
         run = subprocess.run(["bash", script, wine_root], env=env, capture_output=True, text=True)
@@ -64,10 +66,10 @@ def main():
             failures.append("%s: exit code %d, expected %d\n%s" % (what, run.returncode, code, run.stderr))
         if run.stdout.strip() != builds:
             failures.append("%s: printed %r, expected %r" % (what, run.stdout.strip(), builds))
-        for other in (PROBE_NO, PROBE_BROKEN):
-            if (other in run.stderr) != (other == answer):
+        for kind in (PROBE_NO, PROBE_BROKEN):
+            if (kind in run.stderr) != (kind == answer):
                 failures.append("%s: the probe %s %r" % (
-                    what, "did not answer" if other == answer else "answered", other))
+                    what, "did not answer" if kind == answer else "answered", kind))
         if "probe32:" in run.stderr and answer is None:
             failures.append("%s: the probe ran" % what)
         expected = re.escape(message % where).replace(r"\|", "[0-9]+")
