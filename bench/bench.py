@@ -24,6 +24,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import textwrap
 import time
 
 sys.dont_write_bytecode = True
@@ -47,6 +48,11 @@ PEERS = ("nsis-off", "nsis-zlib")
 NSIS_TARGETS = {"i686": "x86-unicode", "x86_64": "amd64-unicode"}
 # The build that the install rows run, by the answer of scripts/probe32.sh.
 INSTALL_ARCHES = {"yes": "i686", "no": "x86_64", "broken": "x86_64"}
+# Why, for the table's notes.
+WHY = {"yes": "this machine runs 32-bit Windows programs",
+       "no": "this machine cannot run 32-bit code, so the shipped i686 build does not run here",
+       "broken": "Wine in the bed could not start a 32-bit Windows program although this machine "
+                 "runs 32-bit code (Wine's output in build/probe32/wine.log)"}
 RUN_TIMEOUT = 120
 
 
@@ -514,20 +520,12 @@ def main():
     for arch in ARCHES:
         rows.append(("rebuild after touching one source, %s (s)" % arch, "s", g("rebuild-" + arch))
                     + nsis_build(arch))
-    if install_arch == "i686":
-        route = ["ours: CVInstaller (MinSizeRel). Install rows: the shipped i686 build beside the",
-                 "  32-bit peer (%s stub), because this machine runs 32-bit Windows" % NSIS_TARGETS["i686"],
-                 "  programs (probe32: yes);"]
-    elif verdict == "no":
-        route = ["ours: CVInstaller (MinSizeRel). Install rows: the x86_64 build beside the",
-                 "  64-bit peer (%s stub), because this machine cannot run 32-bit" % NSIS_TARGETS["x86_64"],
-                 "  code (probe32: no), so the shipped i686 build does not run here;"]
-    else:
-        route = ["ours: CVInstaller (MinSizeRel). Install rows: the x86_64 build beside the",
-                 "  64-bit peer (%s stub), because Wine in the bed could not start a" % NSIS_TARGETS["x86_64"],
-                 "  32-bit Windows program although this machine runs 32-bit code",
-                 "  (probe32: broken; Wine's output in build/probe32/wine.log);"]
-    notes += route + [
+    builds = {"i686": "the shipped i686 build beside the 32-bit peer",
+              "x86_64": "the x86_64 build beside the 64-bit peer"}[install_arch]
+    notes += textwrap.wrap("ours: CVInstaller (MinSizeRel). Install rows: %s (%s stub), because %s "
+                           "(probe32: %s);" % (builds, NSIS_TARGETS[install_arch], WHY[verdict], verdict),
+                           width=84, subsequent_indent="  ")
+    notes += [
         "  both in one 64-bit prefix of Wine %s in the bed (scripts/wine-bed.sh), into" % wine.version,
         "  %s;" % target_folder,
         "  ours driven through accept, Install and OK by bench/driver.c (x86_64), which",

@@ -58,18 +58,16 @@ fi
 probe=$(bash scripts/probe32.sh --own-prefix)
 probe_status=$?
 [ -n "$probe" ] && echo "$probe"
+why=
 case $probe_status in
     0) arch=i686 ;;
-    1)
-        arch=x86_64
-        echo "run: this machine cannot run 32-bit code (see the probe32 line): starting the x86_64 build of the same sources instead of the shipped i686 installer"
-        ;;
-    3)
-        arch=x86_64
-        echo "run: this machine runs 32-bit code, but Wine in the bed could not start a 32-bit Windows program (see the probe32 line): starting the x86_64 build of the same sources instead of the shipped i686 installer"
-        ;;
+    1) arch=x86_64 why="this machine cannot run 32-bit code" ;;
+    3) arch=x86_64 why="this machine runs 32-bit code, but Wine in the bed could not start a 32-bit Windows program" ;;
     *) exit 1 ;;
 esac
+if [ -n "$why" ]; then
+    echo "run: $why (see the probe32 line): starting the x86_64 build of the same sources instead of the shipped i686 installer"
+fi
 installer="$root/build/$arch/installer/CVInstaller.exe"
 
 # The dialog is laid out for 120 DPI ("large fonts"): there its 70 x 205 pixel

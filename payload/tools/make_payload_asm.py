@@ -340,36 +340,40 @@ def prepare(folder, outdir):
     """Links the inputs under OUTDIR and writes its list and header; returns a
     line for each input whose size differs from the application's file."""
     paths = resolve(folder)
-    # Every name first: a refused folder leaves the build tree as it was. The
-    # name is the folder's entry's own, which is installed, also where the
-    # entry is a link to a file of another name.
+    # Every name and every file first: a refused folder leaves the build tree
+    # as it was. The name is the folder's entry's own, which is installed,
+    # also where the entry is a link to a file of another name.
+    names = []
     problems = []
     for path in paths:
         try:
-            ansi_name(os.path.basename(path))
+            names.append(ansi_name(os.path.basename(path)))
         except InputError as error:
             problems.append(str(error))
     if problems:
         raise InputError("payload folder %s: files that cannot be installed:\n%s"
                          % (folder, "\n".join(problems)))
+    contents = []
+    for path in paths:
+        with open(path, "rb") as f:
+            contents.append(f.read())
+        if not contents[-1]:
+            raise InputError("%r is empty: an embedded file must hold at least one byte"
+                             % decode_name(os.path.basename(path)))
     outdir = os.fsencode(outdir)
     os.makedirs(outdir, exist_ok=True)
     links = []
     figures = []
     notes = []
-    for number, (path, expected) in enumerate(zip(paths, EXPECTED_SIZES), 1):
+    for number, (path, name, data, expected) in enumerate(
+            zip(paths, names, contents, EXPECTED_SIZES), 1):
         link = os.path.join(outdir, b"%d" % number)
         point_link(link, path)
         links.append(link)
-        shown = decode_name(os.path.basename(path))
-        with open(path, "rb") as f:
-            data = f.read()
-        if not data:
-            raise InputError("%r is empty: an embedded file must hold at least one byte"
-                             % shown)
-        figures.append((ansi_name(os.path.basename(path)), (len(data),) + chunk_figures(data)))
+        figures.append((name, (len(data),) + chunk_figures(data)))
         if len(data) != expected:
-            notes.append("%s: %s bytes, expected %s" % (shown, format(len(data), ","),
+            notes.append("%s: %s bytes, expected %s" % (decode_name(os.path.basename(path)),
+                                                        format(len(data), ","),
                                                         format(expected, ",")))
     # A link that leads elsewhere keeps its old time: this list tells the build.
     write_bytes_if_changed(os.path.join(outdir, b"paths.txt"),

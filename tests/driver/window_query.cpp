@@ -7,7 +7,6 @@
 namespace cvdriver
 {
 
-
 std::string WindowText(HWND window)
 {
     DWORD_PTR length = 0;
