@@ -23,6 +23,13 @@
         characters outside code page 1252 are refused, one line each, before
         anything in OUTDIR changes.
 
+    make_payload_asm.py figures OUTDIR
+        Writes OUTDIR/payload_inputs.h anew, where it changed, from the inputs
+        that the links OUTDIR/1 to OUTDIR/11 lead to, as prepare writes it. A
+        build runs it where the contents of an input changed
+        (check_inputs.cmake), so that the tests' figures follow the bytes
+        that are embedded.
+
     make_payload_asm.py embed INPUT SYMBOL MACRO ASM HEADER
         Writes ASM, an assembler source that holds INPUT's bytes as
         <SYMBOL>Data and its chunk table as <SYMBOL>Chunks (PayloadChunk
@@ -326,6 +333,8 @@ def point_link(link, target):
 
 
 def write_bytes_if_changed(path, data):
+    """Writes DATA unless PATH holds it already, so that its time tells the
+    build whether it changed."""
     try:
         with open(path, "rb") as f:
             if f.read() == data:
@@ -334,6 +343,33 @@ def write_bytes_if_changed(path, data):
         pass
     with open(path, "wb") as f:
         f.write(data)
+
+
+def read_input(path, name):
+    """The bytes of the input at PATH, whose file name is NAME."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data:
+        raise InputError("%r is empty: an embedded file must hold at least one byte"
+                         % decode_name(name))
+    return data
+
+
+def size_note(name, size, expected):
+    """The line for an input whose size differs from the application's file."""
+    return "%s: %s bytes, expected %s" % (decode_name(name), format(size, ","),
+                                          format(expected, ","))
+
+
+def write_inputs_header(outdir, links, names, contents):
+    figures = [(name, (len(data),) + chunk_figures(data))
+               for name, data in zip(names, contents)]
+    write_bytes_if_changed(os.path.join(outdir, b"payload_inputs.h"),
+                           inputs_header(links, figures).encode("ascii"))
+
+
+def input_links(outdir):
+    return [os.path.join(outdir, b"%d" % number) for number in range(1, len(EXPECTED_SIZES) + 1)]
 
 
 def prepare(folder, outdir):
@@ -353,34 +389,28 @@ def prepare(folder, outdir):
     if problems:
         raise InputError("payload folder %s: files that cannot be installed:\n%s"
                          % (folder, "\n".join(problems)))
-    contents = []
-    for path in paths:
-        with open(path, "rb") as f:
-            contents.append(f.read())
-        if not contents[-1]:
-            raise InputError("%r is empty: an embedded file must hold at least one byte"
-                             % decode_name(os.path.basename(path)))
+    contents = [read_input(path, os.path.basename(path)) for path in paths]
     outdir = os.fsencode(outdir)
     os.makedirs(outdir, exist_ok=True)
-    links = []
-    figures = []
-    notes = []
-    for number, (path, name, data, expected) in enumerate(
-            zip(paths, names, contents, EXPECTED_SIZES), 1):
-        link = os.path.join(outdir, b"%d" % number)
+    links = input_links(outdir)
+    for link, path in zip(links, paths):
         point_link(link, path)
-        links.append(link)
-        figures.append((name, (len(data),) + chunk_figures(data)))
-        if len(data) != expected:
-            notes.append("%s: %s bytes, expected %s" % (decode_name(os.path.basename(path)),
-                                                        format(len(data), ","),
-                                                        format(expected, ",")))
     # A link that leads elsewhere keeps its old time: this list tells the build.
     write_bytes_if_changed(os.path.join(outdir, b"paths.txt"),
                            b"".join(path + b"\n" for path in paths))
-    write_bytes_if_changed(os.path.join(outdir, b"payload_inputs.h"),
-                           inputs_header(links, figures).encode("ascii"))
-    return notes
+    write_inputs_header(outdir, links, names, contents)
+    return [size_note(os.path.basename(path), len(data), expected)
+            for path, data, expected in zip(paths, contents, EXPECTED_SIZES)
+            if len(data) != expected]
+
+
+def figures(outdir):
+    """Writes the tests' header anew from the inputs that the links lead to."""
+    outdir = os.fsencode(outdir)
+    links = input_links(outdir)
+    names = [ansi_name(input_name(link)) for link in links]
+    contents = [read_input(link, input_name(link)) for link in links]
+    write_inputs_header(outdir, links, names, contents)
 
 
 def write_text(path, text):
@@ -405,6 +435,9 @@ def main(argv):
         if len(argv) == 4 and argv[1] == "prepare":
             for note in prepare(argv[2], argv[3]):
                 sys.stdout.buffer.write(note.encode("utf-8") + b"\n")
+            return 0
+        if len(argv) == 3 and argv[1] == "figures":
+            figures(argv[2])
             return 0
         if len(argv) == 7 and argv[1] == "embed":
             embed(*argv[2:])

@@ -6,8 +6,8 @@
 
 WORKDIR (emptied first) gets the stand-ins in files/ and a build tree of the
 project in build/, configured with CV_PAYLOAD_DIR=WORKDIR/files; only the
-payload library is built. Then, each followed by a build, which configures
-again by itself:
+payload library is built, up to the last step. Then, each followed by a
+build, which configures again by itself where it must:
 
 1. the English help file grows by one byte in place: the configuration warns
    of that file alone, with its size and the expected one, and goes on; the
@@ -18,7 +18,12 @@ again by itself:
    cannot hold, as a file or as a link to a file of a good name elsewhere:
    configuring fails with a message that names the folder's entry and why,
    and the build tree keeps the inputs it had; named as before, as a link,
-   it builds again and is embedded under the entry's name.
+   it builds again and is embedded under the entry's name;
+4. after a plain build of the whole project, each file of REPLACEMENTS gets
+   other bytes and a time older than the build, as cp -p, tar x or rsync -a
+   leave it: a plain build embeds the new bytes in the installer, where the
+   old ones are gone, and the tests' figures follow them; a build after that,
+   in which nothing changed, embeds and links nothing.
 """
 
 import argparse
@@ -48,6 +53,16 @@ REFUSED_NAMES = (
     ("Lollipop (Beverly\aRoss).cvn", False,
      '"Lollipop (Beverly<0x07>Ross).cvn" holds the character 0x07: '
      "Windows cannot hold that file name"),
+)
+
+# Songs replaced by files whose times are older than the build: the name,
+# the new bytes, and whether the file is rewritten in place (same inode) or
+# another file is renamed over it. The song number, 1 to 8, comes first.
+REPLACEMENTS = (
+    (3, "Deep River (Harry T. Burleigh).cvn",
+     (b"CVS1 the same size, rewritten in place, older than the build. " * 4)[:201], True),
+    (7, "Tourdion (Pierre Attaingnant).cvn",
+     (b"CVS1 another size, renamed over the song, older than the build. " * 6)[:333], False),
 )
 
 failures = []
@@ -153,6 +168,45 @@ def main():
           in read(os.path.join(generated, "sample_song5_data.h"))
           and '{ "%s", 201u, 1u, 201u,' % RENAMED_SONG in read(inputs_header),
           "a song that is a link is embedded under the name of the folder's entry")
+
+    # Files replaced by others with older times.
+    build_all = [args.cmake, "--build", build]
+    installer = os.path.join(build, "installer", "CVInstaller.exe")
+    status, output = run(build_all)
+    check(status == 0, "the whole project builds", output)
+    for number, name, data, in_place in REPLACEMENTS:
+        what = "song %d replaced %s by %d bytes with an older time" % (
+            number, "in place" if in_place else "by rename", len(data))
+        song = os.path.join(files, name)
+        with open(song, "rb") as f:
+            old_data = f.read()
+        older = os.stat(installer).st_mtime - 24 * 60 * 60
+        if in_place:
+            with open(song, "r+b") as f:
+                f.write(data)
+                f.truncate()
+            os.utime(song, (older, older))
+        else:
+            replacement = os.path.join(store, "replacement.cvn")
+            with open(replacement, "wb") as f:
+                f.write(data)
+            os.utime(replacement, (older, older))
+            os.rename(replacement, song)
+        status, output = run(build_all)
+        check(status == 0, "a plain build after %s succeeds" % what, output)
+        with open(installer, "rb") as f:
+            embedded = f.read()
+        check(data in embedded and old_data not in embedded,
+              "after %s the installer holds the new bytes, not the old" % what)
+        chunks = (len(data) + 255) // 256
+        check("#define SAMPLE_SONG%d_FILE_SIZE %du" % (number, len(data))
+              in read(os.path.join(generated, "sample_song%d_data.h" % number))
+              and '{ "%s", %du, %du, %du, 0u, 0u },' % (
+                  name, len(data), chunks, len(data) - 256 * (chunks - 1)) in read(inputs_header),
+              "after %s the tests' figures follow the new bytes" % what)
+    status, output = run(build_all)
+    check(status == 0 and "Embedding" not in output and "Linking" not in output,
+          "a build in which nothing changed embeds and links nothing", output)
 
     if failures:
         return 1

@@ -9,11 +9,13 @@
 #
 # WINE_ROOT is a folder in the build tree. A pristine prefix is made there once
 # (under a lock, so parallel tests wait for it); every run gets a fresh copy of
-# it and a HOME of its own, both removed afterwards unless CV_KEEP_WINE_RUNS=1.
+# it and a HOME of its own, both removed afterwards unless CV_KEEP_WINE_RUNS=1,
+# also when TERM or INT ends the run (its Wine processes are ended first).
 # The source tree (with the build trees in it) and WINE_ROOT appear inside the
 # bed at the paths they have here. Wine's debug channels are off
 # (WINEDEBUG=-all) unless CV_WINEDEBUG names others. The exit code is the
-# program's; 125 when the bed or the prefix cannot be had.
+# program's; 125 when the bed or the prefix cannot be had; 143 or 130 when TERM
+# or INT ended the run.
 set -u
 
 root=$1; shift
@@ -94,6 +96,26 @@ if [ ! -f "$root/pristine/.ready-v4" ]; then
     exit 125
 fi
 
+# Ended from outside (TERM from a time limit, INT from the terminal): end this
+# run's Wine processes and remove the run, as its normal end does. Only the
+# processes of this run's prefix: its wineserver ends them all.
+run=
+wine_started=
+program_pid=
+end_run() {
+    trap '' TERM INT
+    [ -n "$program_pid" ] && kill -TERM "$program_pid" 2>/dev/null
+    if [ -n "$wine_started" ]; then
+        in_bed /bin/sh -c '
+            /usr/lib/wine/wineserver -k >/dev/null 2>&1
+            /usr/lib/wine/wineserver -w >/dev/null 2>&1'
+    fi
+    [ -n "$run" ] && [ "${CV_KEEP_WINE_RUNS:-0}" != 1 ] && rm -rf "$run"
+    exit "$1"
+}
+trap 'end_run 143' TERM
+trap 'end_run 130' INT
+
 mkdir -p "$root/runs"
 run=$(mktemp -d "$root/runs/run.XXXXXX")
 # The system folders hold only Wine's own binaries, which no run changes:
@@ -112,14 +134,19 @@ export XDG_CACHE_HOME="$run/home/.cache"
 export CV_WINE_RUN="$run"
 
 # The program, then the end of what is left of this run: only the processes
-# of this prefix.
+# of this prefix. It runs in the background, with this script's input, so that
+# a signal is handled at once rather than when the program ends.
+wine_started=1
 in_bed /bin/sh -c '
     /usr/lib/wine/wine64 "$@"
     status=$?
     /usr/lib/wine/wineserver -k >/dev/null 2>&1
     /usr/lib/wine/wineserver -w >/dev/null 2>&1
-    exit $status' - "$program" "$@"
+    exit $status' - "$program" "$@" <&0 &
+program_pid=$!
+wait "$program_pid"
 status=$?
+wine_started= program_pid=
 
 if [ "${CV_KEEP_WINE_RUNS:-0}" != 1 ]; then
     rm -rf "$run"
