@@ -408,8 +408,9 @@ def figures(outdir):
     """Writes the tests' header anew from the inputs that the links lead to."""
     outdir = os.fsencode(outdir)
     links = input_links(outdir)
-    names = [ansi_name(input_name(link)) for link in links]
-    contents = [read_input(link, input_name(link)) for link in links]
+    raw_names = [input_name(link) for link in links]
+    names = [ansi_name(raw) for raw in raw_names]
+    contents = [read_input(link, raw) for link, raw in zip(links, raw_names)]
     write_inputs_header(outdir, links, names, contents)
 
 

@@ -96,21 +96,25 @@ if [ ! -f "$root/pristine/.ready-v4" ]; then
     exit 125
 fi
 
-# Ended from outside (TERM from a time limit, INT from the terminal): end this
-# run's Wine processes and remove the run, as its normal end does. Only the
-# processes of this run's prefix: its wineserver ends them all.
+# The end of a run, in the bed: only the processes of this run's prefix, which
+# its wineserver ends; then the run's folder goes.
+end_wine='
+    /usr/lib/wine/wineserver -k >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w >/dev/null 2>&1'
+remove_run() {
+    [ -n "$run" ] && [ "${CV_KEEP_WINE_RUNS:-0}" != 1 ] && rm -rf "$run"
+}
+
+# Ended from outside (TERM from a time limit, INT from the terminal): the same
+# end as a normal one.
 run=
 wine_started=
 program_pid=
 end_run() {
     trap '' TERM INT
     [ -n "$program_pid" ] && kill -TERM "$program_pid" 2>/dev/null
-    if [ -n "$wine_started" ]; then
-        in_bed /bin/sh -c '
-            /usr/lib/wine/wineserver -k >/dev/null 2>&1
-            /usr/lib/wine/wineserver -w >/dev/null 2>&1'
-    fi
-    [ -n "$run" ] && [ "${CV_KEEP_WINE_RUNS:-0}" != 1 ] && rm -rf "$run"
+    [ -n "$wine_started" ] && in_bed /bin/sh -c "$end_wine"
+    remove_run
     exit "$1"
 }
 trap 'end_run 143' TERM
@@ -133,22 +137,18 @@ export XDG_CONFIG_HOME="$run/home/.config" XDG_DATA_HOME="$run/home/.local/share
 export XDG_CACHE_HOME="$run/home/.cache"
 export CV_WINE_RUN="$run"
 
-# The program, then the end of what is left of this run: only the processes
-# of this prefix. It runs in the background, with this script's input, so that
-# a signal is handled at once rather than when the program ends.
+# The program, then the end of what is left of this run. It runs in the
+# background, with this script's input, so that a signal is handled at once
+# rather than when the program ends.
 wine_started=1
 in_bed /bin/sh -c '
     /usr/lib/wine/wine64 "$@"
-    status=$?
-    /usr/lib/wine/wineserver -k >/dev/null 2>&1
-    /usr/lib/wine/wineserver -w >/dev/null 2>&1
+    status=$?'"$end_wine"'
     exit $status' - "$program" "$@" <&0 &
 program_pid=$!
 wait "$program_pid"
 status=$?
 wine_started= program_pid=
 
-if [ "${CV_KEEP_WINE_RUNS:-0}" != 1 ]; then
-    rm -rf "$run"
-fi
+remove_run
 exit $status
