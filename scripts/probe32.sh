@@ -8,7 +8,8 @@
 # build/wine, the Wine root that the tests share); with --own-prefix, in the
 # caller's own prefix instead (WINEPREFIX, with its HOME and Wine settings).
 # Wine's output goes to build/probe32/wine.log. The first run in a Wine root
-# also makes its prefix (about 20 seconds); the Wine run is given 15 minutes.
+# also makes its prefix (about 20 seconds); the Wine run is given 15 minutes,
+# or CV_WINE_RUN_LIMIT seconds where that is set (as the tests set it).
 # It also runs a small Linux check (scripts/probe32/code32.c) of whether the
 # processor lets a program into 32-bit code at all, which tells a machine that
 # cannot run 32-bit code from a bed that is broken.
@@ -76,8 +77,9 @@ fi
 
 bash scripts/wine-bed.sh ensure >&2 || fail "the Wine bed is not there"
 # Wine gets a generous limit: the first run in a Wine root also makes its
-# prefix (about 20 seconds). timeout ends the process group that it starts.
-limit=900
+# prefix (about 20 seconds). timeout ends the process group that it starts;
+# where CV_WINE_RUN_LIMIT sets the limit, wine-run.sh keeps to it too.
+limit=${CV_WINE_RUN_LIMIT:-900}
 log="$out/wine.log"
 if [ -n "$own_prefix" ]; then
     [ -n "${WINEPREFIX:-}" ] || fail "--own-prefix without WINEPREFIX"

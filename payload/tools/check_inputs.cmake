@@ -7,12 +7,15 @@
 # DIR/<n>.sha256, and rewrites only the digests that differ. The embed step of
 # an input depends on its digest: a file whose bytes changed is embedded again
 # whatever its time, size or inode, and a build in which nothing changed
-# embeds and links nothing. Where an input changed, or the tests' header is
-# missing, make_payload_asm.py figures first writes the tests' figures anew
-# from the inputs; if that fails, no digest is written, so the next build
-# tries again.
+# embeds and links nothing. The tests' header, DIR/payload_inputs.h, comes
+# with the digests of the bytes that its figures were taken from,
+# DIR/payload_inputs.sha256: where the inputs hold other bytes (configuring
+# may have seen bytes that were changed back since), or the header is missing,
+# make_payload_asm.py figures first writes both anew from the inputs; if that
+# fails, no digest is written, so the next build tries again.
 
 set(changed)
+set(figured "")
 foreach(number RANGE 1 11)
     set(input "${INPUTS}/${number}")
     if(NOT EXISTS "${input}")
@@ -20,6 +23,7 @@ foreach(number RANGE 1 11)
             "configure again to find the files in the payload folder.")
     endif()
     file(SHA256 "${input}" digest)
+    string(APPEND figured "${digest}\n")
     set(known "")
     if(EXISTS "${input}.sha256")
         file(READ "${input}.sha256" known)
@@ -30,7 +34,11 @@ foreach(number RANGE 1 11)
     endif()
 endforeach()
 
-if(changed OR NOT EXISTS "${INPUTS}/payload_inputs.h")
+set(header_figured "")
+if(EXISTS "${INPUTS}/payload_inputs.sha256")
+    file(READ "${INPUTS}/payload_inputs.sha256" header_figured)
+endif()
+if(NOT header_figured STREQUAL figured OR NOT EXISTS "${INPUTS}/payload_inputs.h")
     execute_process(
         COMMAND "${PYTHON}" -B "${TOOLS}/make_payload_asm.py" figures "${INPUTS}"
         RESULT_VARIABLE result)

@@ -15,7 +15,9 @@
         OUTDIR/1 to OUTDIR/11 to the inputs in the order of the writers,
         OUTDIR/paths.txt with the paths they lead to (rewritten only when one
         changes), and OUTDIR/payload_inputs.h, the figures that the tests
-        expect of each embedded file, taken from its input. Prints one line
+        expect of each embedded file, taken from its input, with
+        OUTDIR/payload_inputs.sha256, the SHA-256 of each input that those
+        figures were taken from, one a line. Prints one line
         for each input whose size differs from the size of the application's
         own file: "<name>: <size> bytes, expected <size>". Inputs whose
         names Windows cannot hold (a name with any of \\ / : * ? " < > | or a
@@ -24,11 +26,12 @@
         anything in OUTDIR changes.
 
     make_payload_asm.py figures OUTDIR
-        Writes OUTDIR/payload_inputs.h anew, where it changed, from the inputs
-        that the links OUTDIR/1 to OUTDIR/11 lead to, as prepare writes it. A
-        build runs it where the contents of an input changed
-        (check_inputs.cmake), so that the tests' figures follow the bytes
-        that are embedded.
+        Writes OUTDIR/payload_inputs.h and OUTDIR/payload_inputs.sha256
+        anew, where they changed, from the inputs that the links OUTDIR/1 to
+        OUTDIR/11 lead to, as prepare writes them. A build runs it where the
+        contents of an input differ from those that the header's figures
+        were taken from (check_inputs.cmake), so that the tests' figures
+        follow the bytes that are embedded.
 
     make_payload_asm.py embed INPUT SYMBOL MACRO ASM HEADER
         Writes ASM, an assembler source that holds INPUT's bytes as
@@ -51,6 +54,7 @@ through .incbin, so a build of the payload takes little more than the time
 to read the files.
 """
 
+import hashlib
 import os
 import sys
 
@@ -362,10 +366,17 @@ def size_note(name, size, expected):
 
 
 def write_inputs_header(outdir, links, names, contents):
+    """Writes the tests' header, then the SHA-256 of each input that its
+    figures were taken from, one a line: a build compares these with the
+    inputs' contents (check_inputs.cmake), so that the header follows the
+    bytes that are embedded, also where configuring saw other bytes."""
     figures = [(name, (len(data),) + chunk_figures(data))
                for name, data in zip(names, contents)]
     write_bytes_if_changed(os.path.join(outdir, b"payload_inputs.h"),
                            inputs_header(links, figures).encode("ascii"))
+    write_bytes_if_changed(os.path.join(outdir, b"payload_inputs.sha256"),
+                           b"".join(hashlib.sha256(data).hexdigest().encode("ascii") + b"\n"
+                                    for data in contents))
 
 
 def input_links(outdir):

@@ -23,7 +23,10 @@ build, which configures again by itself where it must:
    other bytes and a time older than the build, as cp -p, tar x or rsync -a
    leave it: a plain build embeds the new bytes in the installer, where the
    old ones are gone, and the tests' figures follow them; a build after that,
-   in which nothing changed, embeds and links nothing.
+   in which nothing changed, embeds and links nothing;
+5. a song holds other bytes while the project is configured, then its
+   embedded bytes again: a plain build embeds nothing, and the tests' figures
+   are those of the embedded bytes, not of what configuring saw.
 """
 
 import argparse
@@ -204,6 +207,32 @@ def main():
               and '{ "%s", %du, %du, %du, 0u, 0u },' % (
                   name, len(data), chunks, len(data) - 256 * (chunks - 1)) in read(inputs_header),
               "after %s the tests' figures follow the new bytes" % what)
+    # Configuring while a song holds other bytes for a moment, then a build
+    # after the song is back as the installer holds it: the build embeds
+    # nothing, and the tests' figures are those of the embedded bytes, not of
+    # what configuring saw.
+    number, name, data, _ = REPLACEMENTS[0]
+    song = os.path.join(files, name)
+    older = os.stat(installer).st_mtime - 24 * 60 * 60
+    for contents in (b"CVS1 seen by configuring only. " * 23)[:700], data:
+        with open(song, "r+b") as f:
+            f.write(contents)
+            f.truncate()
+        os.utime(song, (older, older))
+        if contents != data:
+            status, output = run(configure)
+            check(status == 0 and '{ "%s", 700u, 3u, 188u, 0u, 0u },' % name
+                  in read(inputs_header),
+                  "configuring takes the figures of the bytes it sees", output)
+    status, output = run(build_all)
+    check(status == 0 and "Embedding" not in output,
+          "a build after the song is back embeds nothing", output)
+    check('{ "%s", %du, 1u, %du, 0u, 0u },' % (name, len(data), len(data))
+          in read(inputs_header)
+          and "#define SAMPLE_SONG%d_FILE_SIZE %du" % (number, len(data))
+          in read(os.path.join(generated, "sample_song%d_data.h" % number)),
+          "after a configuring that saw other bytes, the tests' figures follow "
+          "the embedded bytes", read(inputs_header))
     status, output = run(build_all)
     check(status == 0 and "Embedding" not in output and "Linking" not in output,
           "a build in which nothing changed embeds and links nothing", output)
