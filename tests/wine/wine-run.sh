@@ -164,7 +164,9 @@ end_run() {
     remove_run
     stop_watchdog
     if [ "$stopped" = 124 ]; then
-        echo "wine-run: the run did not end within CV_WINE_RUN_LIMIT=$limit seconds: its Wine processes were ended and its folder removed" >&2
+        local folder="and its folder removed"
+        [ "${CV_KEEP_WINE_RUNS:-0}" = 1 ] && folder="and its folder kept (CV_KEEP_WINE_RUNS=1)"
+        echo "wine-run: the run did not end within CV_WINE_RUN_LIMIT=$limit seconds: its Wine processes were ended $folder" >&2
     fi
     exit "$stopped"
 }
